@@ -1,0 +1,78 @@
+// Start-up, the layout rule, New, Exit and the About window.
+#include "core/form1.h"
+#include "core/track_caption.h"
+
+namespace quaverly {
+
+void Form1::Form_Load() {
+  if (!platform_.audio->musicStart())
+    platform_.messages->show(
+        {"ERROR : Could not load DirectMusic!", "ERROR!", MessageButtons::Ok, MessageIcon::Warning});
+
+  if (!window.Visible()) {
+    window.Show();
+    Form_Resize();
+  }
+  platform_.audio->soundStart();
+
+  noteLoad(noteNames, noteFreqs);
+  MSF1.templateGrid().setWidth(TS1.Width() - 240);
+  TS1.setWidth(window.Width() - 360);
+  Image1.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->programFolder() + "/Keyboard.bmp"));
+  Image1.setWidth(window.Width() - 360);
+
+  selCol = 1;
+  noteLength = 1;
+  noteType = 3;
+  fileName.clear();
+  noteWidth = 412;
+
+  // The palette with the quarter note selected.
+  Image2.setPicture(listPicture(PictureList::Notetypes, 3));
+  Image3.setPicture(listPicture(PictureList::Notetypes, 5));
+  Image4.setPicture(listPicture(PictureList::Notetypes, 10));
+  Image5.setPicture(listPicture(PictureList::Notetypes, 11));
+  Image6.setPicture(listPicture(PictureList::Notetypes, 1));
+  Image7.setPicture(listPicture(PictureList::Notetypes, 7));
+
+  setEntryMode(false);
+
+  lastTrack = 1;
+  Grid& grid = createTrackGrid(1);
+  MSF1.ZOrder(1);
+  note(1, grid, kClefIndex);
+}
+
+void Form1::Form_Resize() {
+  TS1.setWidth(window.Width() - 360);
+  Image1.setLeft(TS1.Width() / 2 - 5700);
+  for (int n : MSF1.indices()) MSF1(n).setWidth(TS1.Width() - 240);
+}
+
+void Form1::newa_Click() {
+  while (TS1.Count() > 0) {
+    MSF1.Unload(trackNumberFromCaption(TS1.Caption(1)));
+    TS1.Remove(1);
+  }
+  // Tabs and grids always come in pairs; a grid without a tab would outlive the score.
+  for (int n : MSF1.indices())
+    if (n != 0) MSF1.Unload(n);
+  TS1.setCaption(TS1.Add(), trackCaption(1));
+  Form_Load();
+}
+
+void Form1::exita_Click() { platform_.app->quit(); }
+
+void Form1::Form_Unload() { platform_.app->quit(); }
+
+void Form1::aboutb_Click() {
+  window.setEnabled(false);
+  Form3.window.Show();
+}
+
+void Form1::Form3_Command1_Click() {
+  Form3.window.Hide();
+  window.setEnabled(true);
+}
+
+}  // namespace quaverly

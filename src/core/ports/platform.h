@@ -1,0 +1,39 @@
+#pragma once
+// The rest of what the core needs of the desktop: loading a picture file,
+// the program's folder, and ending the program.
+#include <string>
+
+#include "core/controls/picture.h"
+#include "core/ports/audio.h"
+#include "core/ports/file_dialog.h"
+#include "core/ports/message_box.h"
+
+namespace quaverly {
+
+class PicturePort {
+ public:
+  virtual ~PicturePort() = default;
+  // Loads the keyboard picture from a bitmap file. The result is the picture
+  // to show; when the file is missing or unreadable the port supplies the
+  // same picture drawn in memory, so the result is never empty.
+  virtual Picture loadKeyboardPicture(const std::string& path) = 0;
+};
+
+class AppPort {
+ public:
+  virtual ~AppPort() = default;
+  // The folder that holds the program, without a trailing separator.
+  virtual std::string programFolder() const = 0;
+  // Ends the program at once.
+  virtual void quit() = 0;
+};
+
+struct Platform {
+  MessageBoxPort* messages;
+  FileDialogPort* files;
+  AudioPort* audio;
+  PicturePort* pictures;
+  AppPort* app;
+};
+
+}  // namespace quaverly

@@ -1,0 +1,39 @@
+#pragma once
+// A started main window on scripted ports: the state right after start-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/form1.h"
+#include "support/scripted_ports.h"
+
+namespace quaverly::testing {
+
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(ports.platform());
+    form->Form_Load();
+  }
+
+  Grid& grid(int n) { return form->MSF1(n); }
+  // The names in row 0 of a grid, left to right.
+  std::vector<std::string> names(int n) {
+    std::vector<std::string> out;
+    for (int c = 0; c < grid(n).Cols(); ++c) out.push_back(grid(n).textAt(0, c));
+    return out;
+  }
+  std::vector<std::string> tabs() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= form->TS1.Count(); ++i) out.push_back(form->TS1.Caption(i));
+    return out;
+  }
+  void selectTab(int i) { form->TS1.userSelect(i); }
+
+  ScriptedPlatform ports;
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace quaverly::testing
