@@ -1,6 +1,7 @@
 // Start-up, the layout rule, New, Exit and the About window.
 #include "core/form1.h"
 #include "core/track_caption.h"
+#include "entry/palette.h"
 
 namespace quaverly {
 
@@ -27,13 +28,7 @@ void Form1::Form_Load() {
   fileName.clear();
   noteWidth = 412;
 
-  // The palette with the quarter note selected.
-  Image2.setPicture(listPicture(PictureList::Notetypes, 3));
-  Image3.setPicture(listPicture(PictureList::Notetypes, 5));
-  Image4.setPicture(listPicture(PictureList::Notetypes, 10));
-  Image5.setPicture(listPicture(PictureList::Notetypes, 11));
-  Image6.setPicture(listPicture(PictureList::Notetypes, 1));
-  Image7.setPicture(listPicture(PictureList::Notetypes, 7));
+  showPaletteSelection(*this, noteType);
 
   setEntryMode(false);
 

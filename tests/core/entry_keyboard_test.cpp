@@ -1,0 +1,156 @@
+// The keyboard picture and the note-type palette, driven as the user does:
+// pointer moves and clicks on the models of Image1 to Image7.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/number_text.h"
+#include "entry_fixture.h"
+
+namespace quaverly::testing {
+namespace {
+
+using Keyboard = EntryFixture;
+using Palette = EntryFixture;
+
+TEST_F(Keyboard, AClickBeforeAnyPointerMoveGivesTheLowestKey) {
+  form->Image1.userClick();
+  EXPECT_EQ(form->noteIndex, 1);
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A -1"}));
+  EXPECT_EQ(lastColumn(1), (Column{"A -1", il1Picture(3, 1), 412, "1", "110"}));
+  EXPECT_EQ(grid(1).Col(), 1);
+}
+
+TEST_F(Keyboard, PointerMovesOnlyStoreThePosition) {
+  form->Image1.userMouseMove(1, 0, 6400, 1300);
+  form->Image1.userMouseMove(0, 3, -12.5f, 99999);  // any buttons and shift keys
+  EXPECT_EQ(form->mouseX, -12.5f);
+  EXPECT_EQ(form->mouseY, 99999.0f);
+  EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
+  EXPECT_EQ(form->noteIndex, 0);
+}
+
+TEST_F(Keyboard, AClickPutsTheKeyUnderTheLastPointerPosition) {
+  struct Case {
+    float x, y;
+    int key;
+  };
+  const Case cases[] = {
+      {179, 0, 1},        {180, 0, 2},          {330, 0, 2},          {331, 0, 3},     // upper zone, left end
+      {180, 1005, 1},     {240, 1005, 1},       {241, 1005, 3},                        // lower zone, left end
+      {600, 1004.9f, 5},  {600, 1005, 4},                                             // the zone line
+      {2040, 500, 16},    {2040, 1300, 16},     {2250, 1300, 16},     {2250.5f, 1300, 18},
+      {9200, 500, 70},    {9200, 1300, 71},                                            // "F# 5" above "G 5"
+      {-1, 500, 1},       {-40000, 1300, 1},                                           // left of the area
+      {11370, 500, 87},   {11370.5f, 1300, 88}, {50000, 500, 88},     {50000, 1300, 88},  // right of it
+      {6450, -300, 50},   {6450, 2000, 49},                                            // above and below
+  };
+  int cols = grid(1).Cols();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "X = " << c.x << ", Y = " << c.y);
+    form->Image1.userMouseMove(0, 0, c.x, c.y);
+    form->Image1.userClick();
+    EXPECT_EQ(form->noteIndex, c.key);
+    ASSERT_EQ(grid(1).Cols(), ++cols);
+    EXPECT_EQ(grid(1).Col(), cols - 1);
+    EXPECT_EQ(lastColumn(1).name, form->noteNames[static_cast<std::size_t>(c.key)]);
+    EXPECT_EQ(lastColumn(1).picture, il1Picture(3, c.key));
+  }
+}
+
+TEST_F(Keyboard, RepeatedClicksWithoutAMoveRepeatTheKey) {
+  clickKey(kA1);
+  form->Image1.userClick();
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A 1"}));
+}
+
+struct PaletteCase {
+  Image Form1::*image;
+  int noteType;
+  int width;
+  const char* length;
+};
+// Left to right: whole, half, quarter, eighth, sixteenth, thirty-second.
+const PaletteCase kPalette[] = {
+    {&Form1::Image2, 1, 727, "4"},   {&Form1::Image3, 2, 547, "2"},    {&Form1::Image4, 3, 412, "1"},
+    {&Form1::Image5, 4, 412, "0.5"}, {&Form1::Image6, 5, 412, "0.25"}, {&Form1::Image7, 6, 412, "0.125"},
+};
+
+TEST_F(Keyboard, EachNoteTypePutsItsPictureWidthAndLengthAndLeavesEarlierNotesAlone) {
+  for (const PaletteCase& p : kPalette) {
+    (form.get()->*p.image).userClick();
+    clickKey(kA1);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const PaletteCase& p = kPalette[i];
+    EXPECT_EQ(columnAt(grid(1), i + 1), (Column{"A 1", il1Picture(p.noteType, 25), p.width, p.length, "440"}))
+        << "note type " << p.noteType;
+  }
+}
+
+TEST_F(Palette, ShowsExactlyTheClickedTypeSelectedAndSetsItsValues) {
+  const int unselected[] = {3, 5, 9, 11, 1, 7};
+  const int selected[] = {4, 6, 10, 12, 2, 8};
+  // Each type twice: a click on the selected picture changes nothing.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 6; ++i) {
+      const PaletteCase& p = kPalette[i];
+      for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(::testing::Message() << "note type " << p.noteType << ", click " << repeat + 1);
+        (form.get()->*p.image).userClick();
+        for (int j = 0; j < 6; ++j)
+          EXPECT_EQ((form.get()->*kPalette[j].image).picture(),
+                    listPicture(PictureList::Notetypes, j == i ? selected[j] : unselected[j]));
+        EXPECT_EQ(form->noteType, p.noteType);
+        EXPECT_EQ(form->noteWidth, p.width);
+        EXPECT_EQ(numberText(form->noteLength), p.length);
+      }
+    }
+  // Choosing a type puts nothing.
+  EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
+}
+
+TEST_F(Palette, StartUpShowsTheQuarterNoteSelected) {
+  form->Image2_Click();
+  form->newa_Click();
+  const int faces[] = {3, 5, 10, 11, 1, 7};
+  for (int j = 0; j < 6; ++j)
+    EXPECT_EQ((form.get()->*kPalette[j].image).picture(), listPicture(PictureList::Notetypes, faces[j]));
+}
+
+TEST_F(Keyboard, InsertModeWithANoteCurrentPutsTheKeyInItsPlace) {
+  clickKey(kA1);
+  clickKey(kA1);
+  form->Image2_Click();
+  clickKey(kA1);  // a whole note last
+  form->Image4_Click();
+  form->Command3_Click();
+  grid(1).setCol(2);
+  clickKey(kA3);
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A 3", "A 1", "A 1"}));
+  EXPECT_EQ(grid(1).Col(), 2);
+  EXPECT_EQ(columnAt(grid(1), 2), (Column{"A 3", il1Picture(3, 49), 412, "1", "1760"}));
+  EXPECT_EQ(columnAt(grid(1), 4), (Column{"A 1", il1Picture(1, 25), 727, "4", "440"}));
+}
+
+TEST_F(Keyboard, InsertModeWithTheClefCurrentPutsTheKeyBehindTheClef) {
+  clickKey(kA1);
+  form->Command3_Click();
+  grid(1).setCol(0);
+  clickKey(kA3);
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 3", "A 1"}));
+  EXPECT_EQ(columnAt(grid(1), 0), kClefColumn);
+  EXPECT_EQ(grid(1).Col(), 1);
+}
+
+TEST_F(Keyboard, WithNoTabLeftAClickPutsNothing) {
+  form->Command5_Click();  // the scripted message box answers OK
+  ASSERT_EQ(form->TS1.Count(), 0);
+  clickKey(kA3);
+  EXPECT_EQ(form->noteIndex, 49);
+  EXPECT_EQ(form->MSF1.indices(), std::vector<int>{0});
+  EXPECT_EQ(form->MSF1.templateGrid().Cols(), 0);
+}
+
+}  // namespace
+}  // namespace quaverly::testing
