@@ -42,6 +42,18 @@ struct KeyPlace {
 constexpr KeyPlace kA1{3200, 1300};  // key 25, 440 Hz
 constexpr KeyPlace kA3{6400, 1300};  // key 49, 1760 Hz
 
+// The palette's pictures left to right and what each chooses for pitched notes.
+struct PaletteType {
+  Image Form1::*image;
+  int noteType;
+  int width;
+  const char* length;
+};
+inline const PaletteType kPaletteTypes[] = {
+    {&Form1::Image2, 1, 727, "4"},   {&Form1::Image3, 2, 547, "2"},    {&Form1::Image4, 3, 412, "1"},
+    {&Form1::Image5, 4, 412, "0.5"}, {&Form1::Image6, 5, 412, "0.25"}, {&Form1::Image7, 6, 412, "0.125"},
+};
+
 class EntryFixture : public FormFixture {
  protected:
   // The pointer moves over the keyboard to the place, then clicks there.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -90,6 +91,18 @@ TEST(EntryKeyMap, GivesTheKeyOfEveryBoundInTheLowerZone) {
   for (const Probe& p : kLowerProbes) EXPECT_EQ(keyAt(p.x, kLowerY), p.key) << "X = " << p.x;
 }
 
+TEST(EntryKeyMap, PositionsNoViewShouldSendStillGiveAKey) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(keyAt(-inf, kUpperY), 1);
+  EXPECT_EQ(keyAt(inf, kLowerY), 88);
+  EXPECT_EQ(keyAt(9200, -inf), 70);
+  EXPECT_EQ(keyAt(9200, inf), 71);
+  // Not a number reads like the unset position (0, 0).
+  EXPECT_EQ(keyAt(nan, kLowerY), 1);
+  EXPECT_EQ(keyAt(9200, nan), 70);
+}
+
 TEST(EntryKeyMap, SplitsTheZonesAtY1005) {
   struct Case {
     float y;
@@ -139,9 +152,8 @@ TEST(EntryKeyMap, UpperZoneHoldsEveryKeyAndLowerZoneOnlyTheWhiteOnes) {
   EXPECT_EQ(*upper.begin(), 1);
   EXPECT_EQ(*upper.rbegin(), 88);
   EXPECT_EQ(white.size(), 52u);
-  for (int key = kFirstPitch; key <= kLastPitch; ++key) {
-    if (!isBlack(key)) EXPECT_TRUE(white.count(key)) << key;
-  }
+  for (int key = kFirstPitch; key <= kLastPitch; ++key)
+    EXPECT_EQ(white.count(key), isBlack(key) ? 0u : 1u) << key;
 }
 
 }  // namespace

@@ -64,25 +64,13 @@ TEST_F(Keyboard, RepeatedClicksWithoutAMoveRepeatTheKey) {
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A 1"}));
 }
 
-struct PaletteCase {
-  Image Form1::*image;
-  int noteType;
-  int width;
-  const char* length;
-};
-// Left to right: whole, half, quarter, eighth, sixteenth, thirty-second.
-const PaletteCase kPalette[] = {
-    {&Form1::Image2, 1, 727, "4"},   {&Form1::Image3, 2, 547, "2"},    {&Form1::Image4, 3, 412, "1"},
-    {&Form1::Image5, 4, 412, "0.5"}, {&Form1::Image6, 5, 412, "0.25"}, {&Form1::Image7, 6, 412, "0.125"},
-};
-
 TEST_F(Keyboard, EachNoteTypePutsItsPictureWidthAndLengthAndLeavesEarlierNotesAlone) {
-  for (const PaletteCase& p : kPalette) {
+  for (const PaletteType& p : kPaletteTypes) {
     (form.get()->*p.image).userClick();
     clickKey(kA1);
   }
   for (int i = 0; i < 6; ++i) {
-    const PaletteCase& p = kPalette[i];
+    const PaletteType& p = kPaletteTypes[i];
     EXPECT_EQ(columnAt(grid(1), i + 1), (Column{"A 1", il1Picture(p.noteType, 25), p.width, p.length, "440"}))
         << "note type " << p.noteType;
   }
@@ -94,12 +82,12 @@ TEST_F(Palette, ShowsExactlyTheClickedTypeSelectedAndSetsItsValues) {
   // Each type twice: a click on the selected picture changes nothing.
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 6; ++i) {
-      const PaletteCase& p = kPalette[i];
+      const PaletteType& p = kPaletteTypes[i];
       for (int repeat = 0; repeat < 2; ++repeat) {
         SCOPED_TRACE(::testing::Message() << "note type " << p.noteType << ", click " << repeat + 1);
         (form.get()->*p.image).userClick();
         for (int j = 0; j < 6; ++j)
-          EXPECT_EQ((form.get()->*kPalette[j].image).picture(),
+          EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(),
                     listPicture(PictureList::Notetypes, j == i ? selected[j] : unselected[j]));
         EXPECT_EQ(form->noteType, p.noteType);
         EXPECT_EQ(form->noteWidth, p.width);
@@ -115,7 +103,7 @@ TEST_F(Palette, StartUpShowsTheQuarterNoteSelected) {
   form->newa_Click();
   const int faces[] = {3, 5, 10, 11, 1, 7};
   for (int j = 0; j < 6; ++j)
-    EXPECT_EQ((form.get()->*kPalette[j].image).picture(), listPicture(PictureList::Notetypes, faces[j]));
+    EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(), listPicture(PictureList::Notetypes, faces[j]));
 }
 
 TEST_F(Keyboard, InsertModeWithANoteCurrentPutsTheKeyInItsPlace) {

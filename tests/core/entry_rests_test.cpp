@@ -27,17 +27,6 @@ const RestCase kRests[] = {
     {&Form1::Command12, 94, 0.125, {"1/32 R", rest1(1), 412, "0.125", "-1"}},
 };
 
-struct PaletteType {
-  Image Form1::*image;
-  int noteType;
-  int width;
-  const char* length;
-};
-const PaletteType kPaletteTypes[] = {
-    {&Form1::Image2, 1, 727, "4"},   {&Form1::Image3, 2, 547, "2"},    {&Form1::Image4, 3, 412, "1"},
-    {&Form1::Image5, 4, 412, "0.5"}, {&Form1::Image6, 5, 412, "0.25"}, {&Form1::Image7, 6, 412, "0.125"},
-};
-
 TEST_F(Rests, EveryRestKeepsItsOwnWidthAndLengthWhateverThePaletteSays) {
   for (const PaletteType& type : kPaletteTypes) {
     (form.get()->*type.image).userClick();
