@@ -64,15 +64,18 @@ std::string numberText(double value) {
   if (!std::isfinite(value)) return "0";
   const Decimal d = toDecimal(std::fabs(value));
   if (d.digits.empty()) return "0";  // also -0
-  std::string text = plainText(d, true);
-  return value < 0 ? "-" + text : text;
+  std::string text(value < 0 ? "-" : "");
+  text += plainText(d, true);
+  return text;
 }
 
 std::string startTimeText(double value) {
   if (!std::isfinite(value)) value = 0;
   const Decimal d = toDecimal(std::fabs(value));
   const bool negative = value < 0 && !d.digits.empty();
-  return (negative ? "-" : " ") + plainText(d, false);
+  std::string text(1, negative ? '-' : ' ');
+  text += plainText(d, false);
+  return text;
 }
 
 NumberPrefix readNumberPrefix(std::string_view text) {

@@ -1,0 +1,90 @@
+#include "bench_support.h"
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+#include "score_generator.h"
+
+namespace quaverly::bench {
+
+struct QuietPlatform : MessageBoxPort, FileDialogPort, AudioPort, PicturePort, AppPort {
+  MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
+  std::optional<std::string> ask(const FileDialogRequest&) override {
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  bool musicStart() override { return true; }
+  void soundStart() override {}
+  Picture loadKeyboardPicture(const std::string&) override { return listPicture(PictureList::Keyboard, 1); }
+  std::string programFolder() const override { return "."; }
+  void quit() override {}
+  std::deque<std::string> answers;
+};
+
+namespace {
+
+const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    auto p = std::filesystem::temp_directory_path() / ("quaverly-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return folder;
+}
+
+// Removes the scratch folder when the program ends.
+struct ScratchCleanup {
+  ~ScratchCleanup() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchFolder(), ec);
+  }
+} cleanup;
+
+}  // namespace
+
+const std::string& scoreText(long notes) {
+  static std::map<long, std::string> cache;
+  auto it = cache.find(notes);
+  if (it == cache.end()) it = cache.emplace(notes, generateScore({static_cast<int>(notes), 4, 42, 0.2})).first;
+  return it->second;
+}
+
+std::filesystem::path scratchFile(const std::string& name) { return scratchFolder() / name; }
+
+const std::filesystem::path& scoreFile(long notes) {
+  static std::map<long, std::filesystem::path> files;
+  auto it = files.find(notes);
+  if (it == files.end()) {
+    auto path = scratchFile("score-" + std::to_string(notes) + ".sco");
+    std::ofstream(path, std::ios::binary) << scoreText(notes);
+    it = files.emplace(notes, path).first;
+  }
+  return it->second;
+}
+
+BenchForm::BenchForm() : ports_(std::make_unique<QuietPlatform>()) {
+  form_ = std::make_unique<Form1>(Platform{ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
+  form_->Form_Load();
+}
+
+BenchForm::~BenchForm() = default;
+
+void BenchForm::answerFileDialog(const std::string& path) { ports_->answers.push_back(path); }
+
+void fillTrack(Form1& form, long columns) {
+  Grid& grid = form.MSF1(1);
+  grid.beginUpdate();
+  for (long i = 0; i < columns; ++i) {
+    form.noteType = static_cast<std::int16_t>(3 + i % 4);
+    const int index = 1 + static_cast<int>(i % 88);
+    form.note(index, grid, index);
+  }
+  grid.endUpdate();
+  form.noteType = 3;
+}
+
+}  // namespace quaverly::bench

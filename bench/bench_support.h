@@ -1,0 +1,36 @@
+#pragma once
+// What the benchmarks share: generated score files on disk and a started
+// main window on quiet ports.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/form1.h"
+
+namespace quaverly::bench {
+
+// The generated score of `notes` notes over four tracks (seeded), cached in
+// memory and written once to a file in a temporary folder.
+const std::string& scoreText(long notes);
+const std::filesystem::path& scoreFile(long notes);
+std::filesystem::path scratchFile(const std::string& name);
+
+// Ports that answer at once and show nothing.
+struct QuietPlatform;
+class BenchForm {
+ public:
+  BenchForm();
+  ~BenchForm();
+  Form1& form() { return *form_; }
+  // The answers the file dialog gives, in order.
+  void answerFileDialog(const std::string& path);
+
+ private:
+  std::unique_ptr<QuietPlatform> ports_;
+  std::unique_ptr<Form1> form_;
+};
+
+// Fills track 1 with `columns` notes of every type.
+void fillTrack(Form1& form, long columns);
+
+}  // namespace quaverly::bench
