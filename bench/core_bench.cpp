@@ -9,6 +9,7 @@
 #include "bench_support.h"
 #include "core/track_grid.h"
 #include "entry/key_map.h"
+#include "scorefile/score_parser.h"
 
 namespace quaverly::bench {
 namespace {
@@ -113,6 +114,50 @@ void keymap_lookup(benchmark::State& state) {
   }
 }
 BENCHMARK(keymap_lookup);
+
+}  // namespace
+}  // namespace quaverly::bench
+
+namespace quaverly::bench {
+namespace {
+
+// The file's text turned into a description of tracks and notes.
+void parse(benchmark::State& state) {
+  const std::string& text = scoreText(state.range(0));
+  for (auto _ : state) {
+    ParsedScore parsed = parseScore(text);
+    if (!parsed.ok()) state.SkipWithError(parsed.error->what.c_str());
+    benchmark::DoNotOptimize(parsed);
+  }
+}
+BENCHMARK(parse)->Apply(sizes);
+
+// Open: the file read, parsed and built into tracks through the window's commands.
+void open(benchmark::State& state) {
+  BenchForm bf;
+  const std::string path = scoreFile(state.range(0)).string();
+  for (auto _ : state) {
+    bf.answerFileDialog(path);
+    bf.form().Command14_Click();
+    if (bf.form().fileName != path) state.SkipWithError("the score did not open");
+  }
+}
+BENCHMARK(open)->Apply(sizes);
+
+// Save As of the opened score.
+void save(benchmark::State& state) {
+  BenchForm bf;
+  bf.answerFileDialog(scoreFile(state.range(0)).string());
+  bf.form().Command14_Click();
+  const std::string path = scratchFile("saved.sco").string();
+  for (auto _ : state) {
+    bf.answerFileDialog(path);
+    bf.form().saveaa_Click();
+  }
+  if (std::filesystem::file_size(path) != scoreText(state.range(0)).size())
+    state.SkipWithError("the saved file differs in size from the one opened");
+}
+BENCHMARK(save)->Apply(sizes);
 
 }  // namespace
 }  // namespace quaverly::bench
