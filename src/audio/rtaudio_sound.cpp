@@ -106,6 +106,4 @@ bool RtAudioSound::setCooperativeLevel() {
   return device.audio->isStreamOpen();
 }
 
-bool RtAudioSound::held() const { return soundDevice && soundDevice->audio->isStreamOpen(); }
-
 }  // namespace quaverly

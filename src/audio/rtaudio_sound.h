@@ -17,9 +17,6 @@ class RtAudioSound {
   // Never throws; a failure leaves no device or a device that is not held.
   void start();
 
-  // Whether an output stream is open on the device.
-  bool held() const;
-
  private:
   struct AudioSystem;
   struct SoundDevice;

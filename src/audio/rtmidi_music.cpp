@@ -127,8 +127,4 @@ bool RtMidiMusic::setMasterAutoDownload(bool on) {
   return true;
 }
 
-bool RtMidiMusic::portOpen() const {
-  return musicPerformance && musicPerformance->output && musicPerformance->output->isPortOpen();
-}
-
 }  // namespace quaverly

@@ -21,9 +21,6 @@ class RtMidiMusic : public MusicSteps {
   bool setPort(int port, int channelGroups) override;
   bool setMasterAutoDownload(bool on) override;
 
-  // Whether the performance is connected to an output port.
-  bool portOpen() const;
-
  private:
   struct MidiSystem;
   struct MusicLoader;
