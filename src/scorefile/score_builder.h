@@ -1,0 +1,14 @@
+#pragma once
+// The second half of reading a score file: the tracks of a description are
+// put on screen through New, Add Track and `note`, as a user's commands put them.
+namespace quaverly {
+
+class Form1;
+struct ScoreDescription;
+
+// Replaces the score on screen by the tracks of the description. Its tabs
+// stand in the order of the description's tracks; the first is selected
+// and its grid is in front. An empty description leaves the score of New.
+void buildScore(Form1& form, const ScoreDescription& score);
+
+}  // namespace quaverly

@@ -1,0 +1,62 @@
+#pragma once
+// What a score file does not hold and the reader recovers: the note type of
+// a length, the rests that fill a gap between notes, and the pitch of a
+// frequency.
+#include <array>
+#include <cstddef>
+
+#include "core/note_table.h"
+
+namespace quaverly {
+
+// The note type, column width and length that a note of a given length is
+// drawn with.
+struct NoteKind {
+  int noteType = 3;
+  int noteWidth = 412;
+  double noteLength = 1;
+};
+NoteKind noteKindForLength(double length);
+
+// Sums of lengths such as 0.1 + 0.2 are not exact in binary: a gap shorter
+// than this is no gap, and a gap this close below a rest's length is that rest.
+constexpr double kNoGap = 1e-6;
+
+// One rest column: its note index, width in twips, picture of the Rest1
+// list and length in beats.
+struct RestColumn {
+  int index = 0;
+  int width = 412;
+  int picture = 1;
+  double length = 0;
+};
+
+// The rests that fill a gap, largest first: as many whole rests as fit, then
+// at most one each of half to sixteenth, and a thirty-second rest taking up
+// whatever remains, however short.
+class GapRests {
+ public:
+  explicit GapRests(double gap);
+
+  // How many rests in all; a double because a huge gap needs more than any
+  // integer counts.
+  double count() const { return wholeRests_ + static_cast<double>(tailCount_); }
+
+  template <class Put>
+  void forEach(Put&& put) const {
+    for (double k = 0; k < wholeRests_; ++k) put(kWholeRest);
+    for (std::size_t i = 0; i < tailCount_; ++i) put(tail_[i]);
+  }
+
+ private:
+  static const RestColumn kWholeRest;
+  double wholeRests_ = 0;
+  std::array<RestColumn, 5> tail_{};
+  std::size_t tailCount_ = 0;
+};
+
+// The pitch of a frequency: the first note of the table whose frequency is
+// not below it. Anything up to 110 Hz is "A -1", anything above the table "C 7".
+int pitchForFrequency(double frequency, const NoteFreqs& noteFreqs);
+
+}  // namespace quaverly

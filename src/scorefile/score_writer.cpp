@@ -1,0 +1,192 @@
+#include "scorefile/score_writer.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/track_caption.h"
+#include "core/track_grid.h"
+#include "scorefile/score_fields.h"
+#include "scorefile/score_parser.h"
+#include "scorefile/score_tables.h"
+
+namespace quaverly {
+
+namespace {
+
+constexpr std::string_view kHeader = ";Instrument\tStart\tLength\tAmplitude\tFrequency\tAttack\tRelease\tOther";
+constexpr std::string_view kLineEnd = "\r\n";
+
+struct Field {
+  const char* name;
+  int row;
+};
+// The fields of an `i` line after the start, in line order; the other text follows them.
+constexpr std::array<Field, 5> kFields{{{"length", kRowLength},
+                                        {"amplitude", kRowAmplitude},
+                                        {"frequency", kRowFrequency},
+                                        {"attack", kRowAttack},
+                                        {"release", kRowRelease}}};
+
+bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// What keeps one of the five fields from reading back as the same field.
+std::string fieldProblem(std::string_view text, bool laterFieldFilled) {
+  if (holdsNul(text)) return "holds a NUL character";
+  if (holdsLineBreak(text)) return "holds a line break, which would break the line in two";
+  if (text.find(';') != std::string_view::npos) return "holds a \";\", which would begin a comment";
+  const std::string_view inner = trimBlanks(text);
+  if (inner.find_first_of(" \t") != std::string_view::npos)
+    return "holds a blank between other characters, so it would read back as two fields";
+  if (inner.empty() && laterFieldFilled)
+    return "is empty while a later field of the line is not, so the fields after it would shift";
+  return {};
+}
+
+// The part of the other text that the reader takes for a field: what stands before its comment.
+bool otherFillsAField(std::string_view other) { return !trimBlanks(other.substr(0, other.find(';'))).empty(); }
+
+class Writer {
+ public:
+  Writer(const TabStrip& tabs, const GridArray& grids) : tabs_(tabs), grids_(grids) {}
+
+  ScoreText run() {
+    for (int t = 1; t <= tabs_.Count() && !result_.refusal; ++t) {
+      const std::string& caption = tabs_.Caption(t);
+      const int n = trackNumberFromCaption(caption);
+      if (n <= 0 || !grids_.isLoaded(n)) continue;
+      writeTrack(trackNumberText(caption), grids_(n));
+    }
+    if (result_.refusal) result_.text.clear();
+    return std::move(result_);
+  }
+
+ private:
+  void writeTrack(std::string_view instrument, const Grid& grid) {
+    const int cols = grid.Cols();
+    if (cols <= 1) return;
+    out() += kHeader;
+    out() += kLineEnd;
+    out() += kLineEnd;
+    double running = 0;    // start of the next column: the sum of the lengths before it
+    double readerEnd = 0;  // where a reader of the file will see the track so far end
+    int unreadableRest = 0;
+    for (int k = 1; k < cols; ++k) {
+      const std::string& lengthText = grid.textAt(kRowLength, k);
+      const std::optional<double> length = fieldNumber(trimBlanks(lengthText));
+      if (grid.textAt(kRowFrequency, k) == kRestFrequency) {
+        if (!length && unreadableRest == 0) unreadableRest = k;
+        if (length) running += *length;
+        continue;
+      }
+      if (unreadableRest != 0)
+        return refuse(instrument, grid, unreadableRest, "length",
+                      quotedForMessage(grid.textAt(kRowLength, unreadableRest)) +
+                          " is not a number, so the notes after it would have no start time");
+      if (!checkNote(instrument, grid, k)) return;
+      if (!std::isfinite(running)) return refuse(instrument, grid, k, "start", "lies beyond the range of numbers");
+
+      const std::string start = startTimeText(running);
+      const std::optional<double> readerStart = fieldNumber(trimBlanks(start));
+      if (!readerStart) return refuse(instrument, grid, k, "start", "lies beyond the range of numbers");
+      const double rests = GapRests(*readerStart - readerEnd).count();
+      if (rests > kMostRestsPerGap)
+        return refuse(instrument, grid, k, "start",
+                      "lies after a gap that would need more than 100,000 rests when the file is read");
+      columns_ += static_cast<std::size_t>(rests) + 1;
+      if (columns_ > kMostColumns)
+        return refuse(instrument, grid, k, "start",
+                      "lies beyond 1,000,000 notes and rests, more than a score file can hold");
+      readerEnd = *readerStart + *length;
+
+      appendLine(instrument, start, grid, k);
+      running += *length;
+    }
+    out() += kLineEnd;
+    out() += kLineEnd;
+  }
+
+  // Whether every field of the note at column k would read back as it stands.
+  bool checkNote(std::string_view instrument, const Grid& grid, int k) {
+    const std::string& other = grid.textAt(kRowOther, k);
+    std::array<bool, kFields.size()> filled{};
+    for (std::size_t i = 0; i < kFields.size(); ++i) filled[i] = !trimBlanks(grid.textAt(kFields[i].row, k)).empty();
+    bool laterFilled = otherFillsAField(other);
+    std::array<bool, kFields.size()> laterFieldFilled{};
+    for (std::size_t i = kFields.size(); i-- > 0;) {
+      laterFieldFilled[i] = laterFilled;
+      laterFilled = laterFilled || filled[i];
+    }
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+      const std::string& text = grid.textAt(kFields[i].row, k);
+      std::string problem = fieldProblem(text, laterFieldFilled[i]);
+      if (problem.empty() && (kFields[i].row == kRowLength || kFields[i].row == kRowFrequency)) {
+        const std::optional<double> value = fieldNumber(trimBlanks(text));
+        if (!value)
+          problem = "is not a number";
+        else if (kFields[i].row == kRowFrequency && *value == -1)
+          problem = "reads as -1, which marks a rest";
+      }
+      if (!problem.empty()) {
+        refuse(instrument, grid, k, kFields[i].name, quotedForMessage(text) + " " + problem);
+        return false;
+      }
+    }
+    if (holdsNul(other)) {
+      refuse(instrument, grid, k, "other text", quotedForMessage(other) + " holds a NUL character");
+      return false;
+    }
+    if (holdsLineBreak(other)) {
+      refuse(instrument, grid, k, "other text",
+             quotedForMessage(other) + " holds a line break, and what follows it would be lost");
+      return false;
+    }
+    return true;
+  }
+
+  void appendLine(std::string_view instrument, const std::string& start, const Grid& grid, int k) {
+    const std::string& frequency = grid.textAt(kRowFrequency, k);
+    std::string& o = out();
+    o += 'i';
+    o += instrument;
+    o += "       ";
+    o += start;
+    o += "  ";
+    o += grid.textAt(kRowLength, k);
+    o += "  ";
+    o += grid.textAt(kRowAmplitude, k);
+    o += "    ";
+    o += frequency;
+    o += isWholeFrequency(frequency) ? "    " : "  ";
+    o += grid.textAt(kRowAttack, k);
+    o += "  ";
+    o += grid.textAt(kRowRelease, k);
+    o += '\t';
+    o += grid.textAt(kRowOther, k);
+    o += kLineEnd;
+  }
+
+  void refuse(std::string_view instrument, const Grid& grid, int column, const char* field, std::string why) {
+    result_.refusal =
+        SaveRefusal{std::string(instrument), column, grid.textAt(kRowName, column), field, std::move(why)};
+  }
+
+  std::string& out() { return result_.text; }
+
+  const TabStrip& tabs_;
+  const GridArray& grids_;
+  ScoreText result_;
+  std::size_t columns_ = 0;
+};
+
+}  // namespace
+
+bool isWholeFrequency(std::string_view frequencyText) {
+  const std::optional<double> value = fieldNumber(trimBlanks(frequencyText));
+  return value && fitsInt16(*value) && *value == roundHalfEven(*value);
+}
+
+ScoreText scoreText(const TabStrip& tabs, const GridArray& grids) { return Writer(tabs, grids).run(); }
+
+}  // namespace quaverly

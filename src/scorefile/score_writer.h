@@ -1,0 +1,35 @@
+#pragma once
+// The text of a score file, built from the tracks in the order of their tabs.
+// Before anything is written every note is checked: a note that could not
+// come back as it stands when the file is read again is refused.
+#include <optional>
+#include <string>
+
+#include "core/controls/grid_array.h"
+#include "core/controls/tab_strip.h"
+
+namespace quaverly {
+
+// Why a score cannot be written: the track (its number as the tab shows
+// it), the grid column (the Clef is column 0), the field and what is wrong.
+struct SaveRefusal {
+  std::string track;
+  int column = 0;
+  std::string columnName;  // the name in the column's header: "A 1", "1/4 R"
+  std::string field;       // "length", "amplitude", ..., "other text", "start"
+  std::string why;         // the field's text and what is wrong with it
+};
+
+struct ScoreText {
+  std::string text;
+  std::optional<SaveRefusal> refusal;
+  bool ok() const { return !refusal; }
+};
+
+ScoreText scoreText(const TabStrip& tabs, const GridArray& grids);
+
+// True when a frequency text reads as a whole number that a 16-bit integer
+// holds: such a frequency is followed by two more spaces.
+bool isWholeFrequency(std::string_view frequencyText);
+
+}  // namespace quaverly
