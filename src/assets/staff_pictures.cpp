@@ -77,9 +77,9 @@ void paintOctaveMark(QPainter& painter, OctaveMark mark, qreal centreX, int widt
   const bool twoOctaves = mark == OctaveMark::TwoOctavesUpBelow || mark == OctaveMark::TwoOctavesDownAbove;
   const bool above = mark == OctaveMark::OctaveDownAbove || mark == OctaveMark::TwoOctavesDownAbove;
   QPainterPath text = serifText(twoOctaves ? QStringLiteral("15va") : QStringLiteral("8va"), 10, true);
-  // Above the highest head (its top on row 15), or below the lowest head and
-  // the sharp beside it (down to row 158).
-  const qreal baseline = above ? 12 : 166;
+  // Clear of the highest head and the sharp beside it (from row 9 down), or of
+  // the lowest head and its sharp (down to row 158).
+  const qreal baseline = above ? 9 : 166;
   const qreal halfWidth = text.boundingRect().width() / 2;
   const qreal x = std::clamp(centreX, halfWidth + 1, width - halfWidth - 1);
   text.translate(x - text.boundingRect().center().x(), baseline);
