@@ -38,7 +38,7 @@ NoteEntry noteEntry(const ScoreNote& n) {
 void fillTrack(Form1& form, Grid& grid, const ScoreTrack& track) {
   grid.beginUpdate();
   for (const ScoreNote& n : track.notes) {
-    GapRests(n.gap).forEach([&](const RestColumn& rest) {
+    GapRests(n.gap, n.gapQuantum).forEach([&](const RestColumn& rest) {
       quaverly::note(grid, 1, rest.index, restEntry(form, rest), form.noteNames, form.noteFreqs);
       grid.setPictureAt(kRowPicture, grid.Col(), listPicture(PictureList::Rest1, rest.picture));
     });

@@ -171,7 +171,7 @@ ParsedScore parseScore(std::string_view bytes) {
     double& running = runningTime[static_cast<std::size_t>(track)];
     ScoreNote& note = read.note;
     const double gap = note.start - running;
-    const double rests = GapRests(gap).count();
+    const double rests = GapRests(gap).count();  // the quantum changes the last rest's length, not the count
     if (rests > kMostRestsPerGap)
       return failure(lines.number(), "the gap of " + (std::isfinite(gap) ? numberText(gap) + " beats" : "too many beats") +
                                          " before this note would need more than 100,000 rests");
@@ -179,6 +179,7 @@ ParsedScore parseScore(std::string_view bytes) {
     if (score.columns > kMostColumns)
       return failure(lines.number(), "the score would need more than 1,000,000 notes and rests");
     note.gap = rests > 0 ? gap : 0;
+    note.gapQuantum = timeQuantum(std::max(std::fabs(note.start), std::fabs(running)));
     note.line = lines.number();
     running = note.start + note.length;
     score.tracks[static_cast<std::size_t>(track)].notes.push_back(std::move(note));

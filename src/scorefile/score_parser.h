@@ -18,7 +18,8 @@ struct ScoreNote {
   double start = 0;
   double length = 0;
   double frequency = 0;
-  double gap = 0;  // time between the end of the track so far and the note, for rests; 0 when none
+  double gap = 0;         // time between the end of the track so far and the note, for rests; 0 when none
+  double gapQuantum = 0;  // the finest step of the times around the gap (see GapRests)
   std::string lengthText, amplitude, frequencyText, attack, release, other;
 };
 

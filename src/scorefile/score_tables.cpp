@@ -16,7 +16,13 @@ NoteKind noteKindForLength(double length) {
 
 const RestColumn GapRests::kWholeRest{89, 727, 6, 4};
 
-GapRests::GapRests(double gap) {
+double timeQuantum(double magnitude) {
+  magnitude = std::fabs(magnitude);
+  if (!(magnitude > 0) || !std::isfinite(magnitude)) return 0;
+  return std::pow(10.0, std::floor(std::log10(magnitude)) - 14);
+}
+
+GapRests::GapRests(double gap, double quantum) {
   if (!(gap >= kNoGap)) return;  // no gap, an overlap, or not a number
   static constexpr RestColumn kShorter[] = {
       {90, 547, 2, 2}, {91, 412, 3, 1}, {92, 412, 4, 0.5}, {93, 412, 5, 0.25}};
@@ -27,6 +33,10 @@ GapRests::GapRests(double gap) {
       tail_[tailCount_++] = rest;
       remaining -= rest.length;
     }
+  }
+  if (quantum > 0) {
+    const double rounded = std::round(remaining / quantum) * quantum;
+    if (rounded >= kNoGap) remaining = rounded;
   }
   if (remaining >= kNoGap) tail_[tailCount_++] = RestColumn{94, 412, 1, remaining};
 }

@@ -31,12 +31,18 @@ struct RestColumn {
   double length = 0;
 };
 
+// The finest step in which times near the given magnitude can differ in a
+// score file, whose times carry 15 significant digits; 0 for 0.
+double timeQuantum(double magnitude);
+
 // The rests that fill a gap, largest first: as many whole rests as fit, then
 // at most one each of half to sixteenth, and a thirty-second rest taking up
-// whatever remains, however short.
+// whatever remains, however short. The length of that last rest is rounded
+// to the quantum, so that a gap of 0.1 between 11.875 and 11.975 gives a
+// rest of 0.1, not of 0.0999999999999996.
 class GapRests {
  public:
-  explicit GapRests(double gap);
+  explicit GapRests(double gap, double quantum = 0);
 
   // How many rests in all; a double because a huge gap needs more than any
   // integer counts.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/note_table.h"
+#include "core/number_text.h"
 #include "scorefile/score_fields.h"
 #include "scorefile/score_tables.h"
 #include "scorefile/text_decoding.h"
@@ -106,6 +107,22 @@ TEST(ScoreTables, GapsFillWithTheLargestRestsFirst) {
   EXPECT_EQ(last->width, 412);
   EXPECT_EQ(last->picture, 4);
   EXPECT_EQ(GapRests(1e9).count(), 250000000.0);
+}
+
+TEST(ScoreTables, TheLastRestKeepsOnlyTheDigitsTheFileCarries) {
+  // Times of a file carry 15 significant digits: 11.975 - 11.875 is 0.1, not 0.0999999999999996.
+  EXPECT_EQ(timeQuantum(11.975), 1e-13);
+  EXPECT_EQ(timeQuantum(0.5), 1e-15);
+  EXPECT_EQ(timeQuantum(0), 0);
+  const auto lastRest = [](double gap, double quantum) {
+    double length = 0;
+    GapRests(gap, quantum).forEach([&](const RestColumn& r) { length = r.length; });
+    return numberText(length);
+  };
+  EXPECT_EQ(lastRest(11.975 - 11.875, timeQuantum(11.975)), "0.1");
+  EXPECT_EQ(lastRest(107.1 - 100, timeQuantum(107.1)), "0.1");
+  EXPECT_EQ(lastRest(0.123456789012345, timeQuantum(0.2)), "0.123456789012345");
+  EXPECT_EQ(lastRest(11.975 - 11.875, 0), "0.0999999999999996");
 }
 
 TEST(ScoreTables, RestColumnsHaveTheirWidthAndPicture) {

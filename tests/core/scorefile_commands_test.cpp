@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scorefile_test_support.h"
+
+namespace quaverly::testing {
+namespace {
+
+using FileCommands = ScoreFileFixture;
+
+TEST_F(FileCommands, TheDialogAsksForScoreFiles) {
+  ports.files.answers = {std::string("/tmp/x.sco")};
+  EXPECT_EQ(form->GetFile("Open"), "/tmp/x.sco");
+  EXPECT_EQ(form->fileName, "/tmp/x.sco");
+  ASSERT_EQ(ports.files.asked.size(), 1u);
+  const FileDialogRequest& r = ports.files.asked[0];
+  EXPECT_EQ(r.title, "Open");
+  ASSERT_EQ(r.filters.size(), 2u);
+  EXPECT_EQ(r.filters[0].description, "Text Files (*.sco)");
+  EXPECT_EQ(r.filters[0].pattern, "*.sco");
+  EXPECT_EQ(r.filters[1].description, "All Files (*.*)");
+  EXPECT_EQ(r.filters[1].pattern, "*.*");
+  EXPECT_EQ(r.filterIndex, 1);
+  EXPECT_EQ(r.defaultSuffix, "sco");
+  EXPECT_EQ(r.maxFileNameLength, 32767);
+
+  // A cancel is an empty name, stored as well, and no message.
+  EXPECT_EQ(form->GetFile("Save As"), "");
+  EXPECT_EQ(form->fileName, "");
+  EXPECT_EQ(ports.files.asked[1].title, "Save As");
+  EXPECT_TRUE(ports.messages.shown.empty());
+}
+
+TEST_F(FileCommands, SaveAsksOnceAndThenWritesToTheSameFile) {
+  putNote(1, 25, 1);
+  const std::string path = folder.file("a.sco");
+  ports.files.answers = {path};
+  form->Command13_Click();
+  ASSERT_EQ(ports.files.asked.size(), 1u);
+  EXPECT_EQ(ports.files.asked[0].title, "Save As");
+  EXPECT_EQ(form->fileName, path);
+  const std::string first = readBytes(path);
+  EXPECT_FALSE(first.empty());
+
+  putNote(1, 28, 1);
+  form->savea_Click();  // the menu entry is the button
+  EXPECT_EQ(ports.files.asked.size(), 1u);
+  EXPECT_GT(readBytes(path).size(), first.size());
+}
+
+TEST_F(FileCommands, ACancelledSaveWritesNothing) {
+  putNote(1, 25, 1);
+  form->Command13_Click();  // the dialog is cancelled
+  EXPECT_EQ(form->fileName, "");
+  EXPECT_TRUE(ports.messages.shown.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+TEST_F(FileCommands, SaveAfterOpenWritesToTheOpenedFile) {
+  const std::string path = folder.file("opened.sco");
+  writeBytes(path, "i1 0 1 70 440\n");
+  open(path);
+  form->Command13_Click();
+  EXPECT_EQ(ports.files.asked.size(), 1u);
+  EXPECT_EQ(readBytes(path).substr(0, 11), ";Instrument");
+}
+
+TEST_F(FileCommands, SaveAsAlwaysAsksAndItsCancelForgetsTheFile) {
+  putNote(1, 25, 1);
+  const std::string a = folder.file("a.sco"), b = folder.file("b.sco");
+  saveAs(a);
+  saveAs(b);  // asks although a file is set
+  EXPECT_EQ(ports.files.asked.size(), 2u);
+  EXPECT_EQ(form->fileName, b);
+  EXPECT_EQ(readBytes(a), readBytes(b));
+
+  form->saveaa_Click();  // cancelled
+  EXPECT_EQ(form->fileName, "");
+  form->Command13_Click();  // asks again, cancelled again
+  EXPECT_EQ(ports.files.asked.size(), 4u);
+  EXPECT_EQ(ports.files.asked[3].title, "Save As");
+}
+
+TEST_F(FileCommands, ACancelledOpenKeepsTheScoreButForgetsTheFileAndTheNoteType) {
+  putNote(1, 25, 4);
+  form->fileName = "/somewhere/score.sco";
+  form->noteType = 1;
+  form->noteWidth = 727;
+  form->noteLength = 4;
+  form->opena_Click();  // the menu entry is the button; cancelled
+  ASSERT_EQ(ports.files.asked.size(), 1u);
+  EXPECT_EQ(ports.files.asked[0].title, "Open");
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
+  EXPECT_EQ(form->fileName, "");
+  EXPECT_EQ(form->noteType, 3);
+  EXPECT_EQ(form->noteWidth, 412);
+  EXPECT_EQ(form->noteLength, 1);
+  EXPECT_TRUE(ports.messages.shown.empty());
+}
+
+TEST_F(FileCommands, NewForgetsTheFile) {
+  const std::string path = folder.file("opened.sco");
+  writeBytes(path, "i1 0 1 70 440\n");
+  open(path);
+  ASSERT_EQ(form->fileName, path);
+  form->newa_Click();
+  EXPECT_EQ(form->fileName, "");
+}
+
+TEST_F(FileCommands, TheButtonsAndMenuEntriesAreWired) {
+  const std::string path = folder.file("wired.sco");
+  putNote(1, 25, 1);
+  ports.files.answers = {path};
+  form->Command13.userClick();
+  EXPECT_EQ(form->fileName, path);
+  ports.files.answers = {path};
+  form->Command14.userClick();
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
+  ports.files.answers = {path};
+  form->saveaa.userClick();
+  ports.files.answers = {path};
+  form->opena.userClick();
+  form->savea.userClick();
+  EXPECT_EQ(ports.files.asked.size(), 4u);
+  EXPECT_TRUE(ports.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace quaverly::testing
