@@ -1,0 +1,35 @@
+#pragma once
+// The whole editor: the desktop's ports, the main window model on them with
+// the given audio services, and its views. start() runs the start-up
+// sequence, which shows the window.
+#include <memory>
+
+#include "core/form1.h"
+#include "ui/main_window_view.h"
+#include "ui/qt_app.h"
+#include "ui/qt_file_dialog.h"
+#include "ui/qt_message_box.h"
+#include "ui/qt_pictures.h"
+
+namespace quaverly::ui {
+
+class Editor {
+ public:
+  Editor(AudioPort& audio, TwipScale scale);
+  explicit Editor(AudioPort& audio) : Editor(audio, TwipScale::forPrimaryScreen()) {}
+
+  Form1& form() { return *form_; }
+  MainWindowView& window() { return *window_; }
+  void start() { form_->Form_Load(); }
+
+ private:
+  QtMessageBox messages_;
+  QtFileDialog files_;
+  QtPictures pictures_;
+  QtApp app_;
+  // The model outlives its views.
+  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MainWindowView> window_;
+};
+
+}  // namespace quaverly::ui

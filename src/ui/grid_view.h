@@ -1,0 +1,77 @@
+#pragma once
+// The view of one track grid. It paints only the columns in sight, finds
+// columns by binary search over prefix sums of their widths, and repaints
+// just what the model says changed, so a track of 100,000 columns opens and
+// scrolls like a short one. Row 0 stays fixed at the top; the rest scrolls.
+//
+// Input: a click on a cell is Grid::userClick(row, col); a drag across
+// columns is Grid::userDrag(row, startCol, endCol) on release; keys go to
+// Grid::userKeyDown (Delete is 46), and the arrow, Home and End keys move the
+// current cell.
+#include <QAbstractScrollArea>
+#include <vector>
+
+#include "core/controls/grid.h"
+#include "ui/column_edges.h"
+#include "ui/qt_pictures.h"
+#include "ui/twip_scale.h"
+
+namespace quaverly::ui {
+
+class GridView : public QAbstractScrollArea {
+ public:
+  GridView(Grid& model, const QtPictures& pictures, TwipScale scale, QWidget* parent);
+
+  // Stops following the model, which is about to be destroyed; the view is
+  // deleted later.
+  void detach();
+
+  // A cell's rectangle in viewport coordinates, as it is drawn now.
+  QRect cellRect(int row, int col);
+  // The column scrolled to the left edge, and scrolling so that a column is in sight.
+  int firstVisibleColumn();
+  void ensureColumnVisible(int col);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  struct Hit {
+    int row = -1, col = -1;
+  };
+  void watchModel();
+  void rebuildRows();
+  void updateScrollBars();
+  void updateColumnsFrom(int col);
+  void updateCells(int r0, int c0, int r1, int c1);
+  int rowTop(int row) const;  // in viewport coordinates
+  int rowBottom(int row) const { return rowTop(row) + rowHeights_[static_cast<std::size_t>(row)]; }
+  int fixedHeight() const;
+  int contentHeight() const;
+  Hit hitTest(QPoint p);
+  int columnNear(int x);  // the column at viewport x, clamped to the first or last column
+  void moveCurrent(int row, int col);
+  void paintCell(QPainter& painter, int row, int col, const QRect& rect);
+  void paintSelection(QPainter& painter, int firstCol, int lastCol);
+
+  Grid* model_;
+  const QtPictures& pictures_;
+  TwipScale scale_;
+  ColumnEdges edges_;
+  std::vector<int> rowHeights_;  // in pixels
+  std::vector<int> rowTops_;     // in content coordinates
+  // A drag in progress: the cell pressed and the column under the pointer now.
+  bool dragging_ = false;
+  Hit dragStart_;
+  int dragEnd_ = -1;
+};
+
+}  // namespace quaverly::ui

@@ -1,0 +1,31 @@
+#include "ui/qt_message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quaverly::ui {
+
+namespace {
+QMessageBox::Icon iconFor(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+MessageAnswer QtMessageBox::show(const MessageRequest& request) {
+  QWidget* parent = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
+  QMessageBox box(iconFor(request.icon), QString::fromStdString(request.title), QString::fromStdString(request.text),
+                  QMessageBox::NoButton, parent);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  if (request.buttons == MessageButtons::OkCancel) box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(ok);
+  box.exec();
+  return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+}  // namespace quaverly::ui

@@ -1,0 +1,56 @@
+#include "ui/qt_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/pictures.h"
+
+namespace quaverly::ui {
+
+Picture QtPictures::loadKeyboardPicture(const std::string& path) {
+  QImage image;
+  keyboardFile_ = image.load(QString::fromStdString(path)) ? image : QImage();
+  keyboardCache_ = QPixmap();
+  return listPicture(PictureList::Keyboard, 1);
+}
+
+QSize QtPictures::naturalSize(const Picture& picture) {
+  const PixelSize s = picturePixelSize(picture);
+  return {s.width, s.height};
+}
+
+void QtPictures::draw(QPainter& painter, const Picture& picture, const QRectF& target) const {
+  if (!isValidPicture(picture) || target.isEmpty()) return;
+  if (picture.list == PictureList::Keyboard) {
+    drawKeyboard(painter, target);
+    return;
+  }
+  const QSize natural = naturalSize(picture);
+  if (natural.isEmpty()) return;
+  // Render at least as fine as the target needs, in quarter steps so that the
+  // picture cache sees few distinct ratios.
+  const qreal dpr = painter.device()->devicePixelRatioF();
+  const qreal stretch = std::max(target.width() / natural.width(), target.height() / natural.height());
+  const qreal ratio = std::max(0.25, std::ceil(dpr * stretch * 4.0) / 4.0);
+  const QPixmap pixmap = assets::picturePixmap(picture, ratio);
+  if (pixmap.isNull()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+  painter.restore();
+}
+
+void QtPictures::drawKeyboard(QPainter& painter, const QRectF& target) const {
+  const qreal dpr = painter.device()->devicePixelRatioF();
+  const QSize device = (target.size() * dpr).toSize();
+  if (device.isEmpty()) return;
+  if (keyboardCache_.size() != device) {
+    const QImage image = keyboardFile_.isNull()
+                             ? assets::renderKeyboard(device)
+                             : keyboardFile_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    keyboardCache_ = QPixmap::fromImage(image);
+  }
+  painter.drawPixmap(target, keyboardCache_, QRectF(keyboardCache_.rect()));
+}
+
+}  // namespace quaverly::ui

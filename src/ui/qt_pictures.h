@@ -1,0 +1,35 @@
+#pragma once
+// Turns picture identities into pixels. The keyboard picture comes from the
+// bitmap file when it loads, else it is drawn in memory at the size shown.
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+#include "core/ports/platform.h"
+
+namespace quaverly::ui {
+
+class QtPictures : public PicturePort {
+ public:
+  Picture loadKeyboardPicture(const std::string& path) override;
+
+  // True when the keyboard picture shown is the one read from the file.
+  bool keyboardFromFile() const { return !keyboardFile_.isNull(); }
+
+  // Draws the picture stretched over target, sharp at the painter's device
+  // pixel ratio. Draws nothing for an empty or unknown picture.
+  void draw(QPainter& painter, const Picture& picture, const QRectF& target) const;
+
+  // The picture's own size in pixels at 96 dpi.
+  static QSize naturalSize(const Picture& picture);
+
+ private:
+  void drawKeyboard(QPainter& painter, const QRectF& target) const;
+
+  QImage keyboardFile_;
+  mutable QPixmap keyboardCache_;
+};
+
+}  // namespace quaverly::ui
