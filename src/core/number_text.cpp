@@ -14,46 +14,65 @@ namespace quaverly {
 namespace {
 
 // Digits and decimal exponent of |value| rounded to 15 significant digits:
-// value = 0.d1d2d3... * 10^(exponent+1), digits without trailing zeros.
+// value = d1.d2d3... * 10^exponent, digits without trailing zeros.
 struct Decimal {
-  std::string digits;  // "" for zero
-  int exponent = 0;    // power of ten of the first digit
+  char digits[18] = {};
+  int count = 0;     // 0 for zero
+  int exponent = 0;  // power of ten of the first digit
 };
+
+// Reads "d.ddde+x" as to_chars writes it in scientific form.
+void readScientific(const char* first, const char* last, Decimal& d) {
+  d.count = 0;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p)
+    if (*p != '.') d.digits[d.count++] = *p;
+  int exponent = 0;
+  bool negative = false;
+  if (p != last) ++p;  // 'e'
+  if (p != last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  for (; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+  d.exponent = negative ? -exponent : exponent;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+}
 
 Decimal toDecimal(double magnitude) {
   Decimal d;
   if (magnitude == 0) return d;
-  // to_chars, unlike printf, ignores the locale that the UI toolkit sets.
+  // to_chars, unlike printf, ignores the locale that the UI toolkit sets. The
+  // shortest form that reads back is exact whenever it has at most 15 digits
+  // (any such decimal survives the trip through a double); only longer ones
+  // need the slower rounding to 15 digits.
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-  std::string s(buf, res.ptr);
-  const auto e = s.find('e');
-  d.exponent = std::atoi(s.c_str() + e + 1);
-  for (std::size_t i = 0; i < e; ++i)
-    if (s[i] != '.') d.digits.push_back(s[i]);
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  readScientific(buf, res.ptr, d);
+  if (d.count > 15) {
+    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    readScientific(buf, res.ptr, d);
+  }
   return d;
 }
 
 // Plain positional text of a decimal; leadingZero puts "0" before a point.
-std::string plainText(const Decimal& d, bool leadingZero) {
-  if (d.digits.empty()) return "0";
-  std::string out;
-  const int n = static_cast<int>(d.digits.size());
+void appendPlainText(std::string& out, const Decimal& d, bool leadingZero) {
+  if (d.count == 0) {
+    out += '0';
+    return;
+  }
+  const int n = d.count;
   if (d.exponent < 0) {
     if (leadingZero) out += '0';
     out += '.';
     out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-    out += d.digits;
+    out.append(d.digits, static_cast<std::size_t>(n));
   } else if (d.exponent + 1 >= n) {
-    out = d.digits;
+    out.append(d.digits, static_cast<std::size_t>(n));
     out.append(static_cast<std::size_t>(d.exponent + 1 - n), '0');
   } else {
-    out = d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1));
+    out.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
     out += '.';
-    out += d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
+    out.append(d.digits + d.exponent + 1, static_cast<std::size_t>(n - d.exponent - 1));
   }
-  return out;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -63,18 +82,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::string numberText(double value) {
   if (!std::isfinite(value)) return "0";
   const Decimal d = toDecimal(std::fabs(value));
-  if (d.digits.empty()) return "0";  // also -0
-  std::string text(value < 0 ? "-" : "");
-  text += plainText(d, true);
+  std::string text;
+  if (value < 0 && d.count > 0) text += '-';  // -0 is "0"
+  appendPlainText(text, d, true);
   return text;
 }
 
 std::string startTimeText(double value) {
   if (!std::isfinite(value)) value = 0;
   const Decimal d = toDecimal(std::fabs(value));
-  const bool negative = value < 0 && !d.digits.empty();
-  std::string text(1, negative ? '-' : ' ');
-  text += plainText(d, false);
+  std::string text(1, value < 0 && d.count > 0 ? '-' : ' ');
+  appendPlainText(text, d, false);
   return text;
 }
 

@@ -2,6 +2,10 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "core/number_text.h"
 
@@ -19,6 +23,34 @@ TEST(NumberText, WritesShortestPlainDecimal) {
       {16744.03618, "16744.03618"},        {1.0 / 3, "0.333333333333333"},
   };
   for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, KeepsFifteenSignificantDigitsOfAnyValue) {
+  // Whatever shortcut the writer takes, the text must read back as the value
+  // rounded to 15 significant digits, and carry no more digits than that.
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  for (int i = 0; i < 20000; ++i) {
+    double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // short decimals, as lengths and frequencies are
+    if (i % 7 == 0) v = -v;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    const double rounded = std::strtod(buf, nullptr);
+    const std::string text = numberText(v);
+    ASSERT_EQ(readNumber(text), rounded) << text << " for " << buf;
+    ASSERT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    if (text == "0") continue;
+    std::size_t digits = 0;
+    for (char c : text.substr(text.find_first_not_of("-0.")))
+      if (c >= '0' && c <= '9') ++digits;
+    ASSERT_NE(text.back(), '.') << text;
+    if (text.find('.') != std::string::npos) {
+      ASSERT_LE(digits, 15u) << text;
+      ASSERT_NE(text.back(), '0') << text;
+    }
+  }
 }
 
 TEST(NumberText, StartTimeFormHasSignSpaceAndNoLeadingZero) {
