@@ -101,11 +101,11 @@ TEST(ScoreTables, GapsFillWithTheLargestRestsFirst) {
   EXPECT_EQ(restsOf(1 - 1e-12), (R{{91, 1}}));
   EXPECT_EQ(restsOf(4 - 1e-9), (R{{89, 4}}));
 
-  const RestColumn* last = nullptr;
-  GapRests(5.5).forEach([&](const RestColumn& r) { last = &r; });
-  ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->width, 412);
-  EXPECT_EQ(last->picture, 4);
+  RestColumn last;
+  GapRests(5.5).forEach([&](const RestColumn& r) { last = r; });
+  EXPECT_EQ(last.index, 92);
+  EXPECT_EQ(last.width, 412);
+  EXPECT_EQ(last.picture, 4);
   EXPECT_EQ(GapRests(1e9).count(), 250000000.0);
 }
 
