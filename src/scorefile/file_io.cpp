@@ -58,7 +58,8 @@ mode_t newFileMode() {
 
 FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
   FileBytes out;
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe cannot hold the window until someone writes to it.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     out.error = reason(errno);
     return out;
@@ -72,7 +73,11 @@ FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
     out.error = reason(EISDIR);
     return out;
   }
-  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > mostBytes) {
+  if (!S_ISREG(info.st_mode)) {
+    out.error = "it is not a file but a device or a pipe";
+    return out;
+  }
+  if (static_cast<std::size_t>(info.st_size) > mostBytes) {
     out.error = "the file is too large to be a score";
     return out;
   }

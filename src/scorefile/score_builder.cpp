@@ -1,7 +1,6 @@
 #include "scorefile/score_builder.h"
 
 #include "core/form1.h"
-#include "core/number_text.h"
 #include "core/track_caption.h"
 #include "scorefile/score_parser.h"
 #include "scorefile/score_tables.h"

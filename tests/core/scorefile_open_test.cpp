@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -199,6 +200,7 @@ TEST_F(ScoreOpen, AFileThatIsNoGoodChangesNothingAndSaysWhy) {
   const Case cases[] = {
       {"no such file", "missing.sco", "", "No such file or directory"},
       {"a folder", "folder.sco", "", "Is a directory"},
+      {"a named pipe", "pipe.sco", "", "It is not a file but a device or a pipe"},
       {"NUL bytes", "nul.sco", std::string("i1 0 1 70 440\n\0\0", 16), "Line 2: the file holds a NUL byte"},
       {"a broken note line", "broken.sco", "i1 0 1 70 440\n\n  i2 0 x 70 440\n", "Line 3: the length \"x\" is not a number"},
       {"no note at all", "none.sco", "f1 0 1024 10 1\ne\n", "The file holds no notes"},
@@ -217,6 +219,7 @@ TEST_F(ScoreOpen, AFileThatIsNoGoodChangesNothingAndSaysWhy) {
   const FormState before = stateOf(*form);
 
   std::filesystem::create_directory(folder.file("folder.sco"));
+  ASSERT_EQ(::mkfifo(folder.file("pipe.sco").c_str(), 0600), 0);  // nobody ever writes to it
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = folder.file(c.name);
