@@ -5,6 +5,27 @@
 
 namespace quaverly::ui {
 
+namespace {
+
+// The desktop's font may be wider than the one the window was designed for.
+// A caption of one word that does not fit cannot wrap, so its label grows
+// away from the side it is aligned to, instead of cutting the word.
+void widenForOneWord(QLabel* label, Alignment alignment) {
+  const QString text = label->text();
+  if (text.isEmpty() || text.contains(' ')) return;
+  const int missing = label->fontMetrics().horizontalAdvance(text) + 1 - label->width();
+  if (missing <= 0) return;
+  QRect r = label->geometry();
+  switch (alignment) {
+    case Alignment::Left: r.setRight(r.right() + missing); break;
+    case Alignment::Right: r.setLeft(r.left() - missing); break;
+    case Alignment::Center: r.adjust(-missing / 2, 0, missing - missing / 2, 0); break;
+  }
+  label->setGeometry(r);
+}
+
+}  // namespace
+
 QGroupBox* makeFrameView(Frame& model, TwipScale scale, QWidget* parent) {
   auto* frame = new QGroupBox(parent);
   frame->setObjectName(QString::fromStdString(model.name()));
@@ -26,6 +47,7 @@ QLabel* makeLabelView(Label& model, TwipScale scale, QWidget* parent) {
   auto apply = [label, &model] {
     label->setText(QString::fromStdString(model.Caption()));
     label->setAlignment(horizontalAlignment(model.alignment()) | Qt::AlignTop);
+    widenForOneWord(label, model.alignment());
   };
   apply();
   link(label, model.changed, apply);

@@ -306,6 +306,9 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
+  const int x = event->position().toPoint().x();
+  const int col = columnNear(std::clamp(x, 0, std::max(viewport()->width() - 1, 0)));
+  if (col >= 0) dragEnd_ = col;
   dragging_ = false;
   viewport()->update();
   if (!model_) return;

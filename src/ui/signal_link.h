@@ -32,7 +32,8 @@ SignalLink* link(QObject* owner, Signal<Args...>& signal, Fn&& fn) {
 // Disconnects every link owned by owner now, for a model about to be destroyed
 // while its view still waits for deletion.
 inline void unlinkAll(QObject* owner) {
-  for (SignalLink* l : owner->findChildren<SignalLink*>(Qt::FindDirectChildrenOnly)) l->detach();
+  for (QObject* child : owner->children())
+    if (auto* l = dynamic_cast<SignalLink*>(child)) l->detach();
 }
 
 }  // namespace quaverly::ui

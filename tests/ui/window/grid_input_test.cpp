@@ -1,0 +1,172 @@
+// The track grids on screen: clicks, drags and keys reach the grid model, the
+// tab strip brings its grid to the front, and the model's cells show.
+#include <QScrollBar>
+#include <QTabBar>
+#include <vector>
+
+#include "core/track_grid.h"
+#include "ui/tab_strip_view.h"
+#include "window_fixture.h"
+
+namespace quaverly::ui::testing {
+namespace {
+
+class GridInputTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    putNotes(1, {40, 44, 47, 52, 56});  // the Clef and five notes
+    grid = gridView(1);
+    ASSERT_NE(grid, nullptr);
+  }
+
+  QPoint cellCentre(int row, int col) { return grid->cellRect(row, col).center(); }
+
+  GridView* grid = nullptr;
+};
+
+TEST_F(GridInputTest, AClickOnACellMakesItCurrentAndRaisesClick) {
+  struct Case {
+    int row, col;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 4}, Case{2, 1}, Case{0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << " col " << c.col);
+    int clicks = 0;
+    const int id = form->MSF1(1).Click.connect([&] { ++clicks; });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(c.row, c.col));
+    form->MSF1(1).Click.disconnect(id);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form->MSF1(1).Col(), c.col);
+    EXPECT_EQ(form->MSF1(1).ColSel(), c.col);
+  }
+}
+
+TEST_F(GridInputTest, ADragAcrossColumnsLeavesColAtTheStartAndColSelAtTheEnd) {
+  struct Case {
+    int row, from, over, to;
+  };
+  for (const Case c : {Case{0, 1, 2, 3}, Case{1, 5, 3, 2}, Case{0, 2, 4, 4}}) {
+    SCOPED_TRACE(::testing::Message() << "drag " << c.from << " -> " << c.to);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(c.row, c.from));
+    QTest::mouseMove(grid->viewport(), cellCentre(c.row, c.over));
+    QTest::mouseMove(grid->viewport(), cellCentre(c.row, c.to));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(c.row, c.to));
+    EXPECT_EQ(form->MSF1(1).Row(), c.row);
+    EXPECT_EQ(form->MSF1(1).Col(), c.from);
+    EXPECT_EQ(form->MSF1(1).ColSel(), c.to);
+  }
+}
+
+TEST_F(GridInputTest, ADragThatEndsInTheColumnItBeganInIsAClick) {
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+  QTest::mouseMove(grid->viewport(), cellCentre(0, 4));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+  EXPECT_EQ(form->MSF1(1).Col(), 3);
+  EXPECT_EQ(form->MSF1(1).ColSel(), 3);
+  EXPECT_EQ(form->Label8.Caption(), form->MSF1(1).textAt(kRowName, 3));  // the selection handler ran
+}
+
+TEST_F(GridInputTest, AClickOnTheGroundBesideTheColumnsDoesNothing) {
+  const QRect last = grid->cellRect(0, form->MSF1(1).Cols() - 1);
+  ASSERT_LT(last.right() + 10, grid->viewport()->width());
+  form->MSF1(1).setCol(2);
+  int clicks = 0;
+  form->MSF1(1).Click.connect([&] { ++clicks; });
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(last.right() + 10, last.center().y()));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(form->MSF1(1).Col(), 2);
+}
+
+TEST_F(GridInputTest, KeysReachTheGridsKeyDownWithTheirCodesAndShiftState) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code, shift;
+  };
+  const Case cases[] = {{Qt::Key_Delete, Qt::NoModifier, 46, 0},
+                        {Qt::Key_Delete, Qt::ShiftModifier, 46, 1},
+                        {Qt::Key_A, Qt::ControlModifier, 65, 2},
+                        {Qt::Key_Left, Qt::NoModifier, 37, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::vector<std::pair<int, int>> seen;
+    const int id = form->MSF1(1).KeyDown.connect([&](int code, int shift) { seen.emplace_back(code, shift); });
+    QTest::keyClick(grid, c.key, c.modifiers);
+    form->MSF1(1).KeyDown.disconnect(id);
+    // A modifier key is a key of its own and comes first.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), std::make_pair(c.code, c.shift));
+    EXPECT_EQ(seen.size(), c.modifiers == Qt::NoModifier ? 1u : 2u);
+  }
+}
+
+TEST_F(GridInputTest, TheDeleteKeyReachesTheRemovalHandler) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+  const int cols = form->MSF1(1).Cols();
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(form->MSF1(1).Cols(), cols - 1);
+}
+
+TEST_F(GridInputTest, ArrowKeysMoveTheCurrentCell) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 2));
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(form->MSF1(1).Col(), 3);
+  QTest::keyClick(grid, Qt::Key_End);
+  EXPECT_EQ(form->MSF1(1).Col(), form->MSF1(1).Cols() - 1);
+  QTest::keyClick(grid, Qt::Key_Home);
+  EXPECT_EQ(form->MSF1(1).Col(), 0);
+  QTest::keyClick(grid, Qt::Key_Left);
+  EXPECT_EQ(form->MSF1(1).Col(), 0);
+}
+
+TEST_F(GridInputTest, ATabClickBringsItsGridToTheFront) {
+  form->Command4_Click();
+  form->Command4_Click();
+  QTabBar* tabs = widget<TabStripView>("TS1")->tabBar();
+  ASSERT_EQ(tabs->count(), 3);
+  QWidget* client = view->clientArea();
+  const QPoint middle = gridView(1)->geometry().center();
+  for (int tab : {2, 3, 1, 1}) {
+    SCOPED_TRACE(tab);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
+    EXPECT_EQ(form->TS1.SelectedIndex(), tab);
+    EXPECT_EQ(form->MSF1.frontmost(), tab);
+    // What the user sees at the middle of the tab strip is that track's grid.
+    QWidget* seen = client->childAt(middle);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(gridView(tab)->isAncestorOf(seen) || seen == gridView(tab));
+  }
+}
+
+TEST_F(GridInputTest, TracksMadeAndRemovedByTheModelGetAndLoseTheirViews) {
+  form->Command4_Click();
+  ASSERT_NE(gridView(2), nullptr);
+  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->tabText(1), "Track 2");
+  form->MSF1.Unload(2);
+  form->TS1.Remove(2);
+  EXPECT_EQ(gridView(2), nullptr);
+  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
+}
+
+TEST_F(GridInputTest, TheMarkerOfTheSelectedNoteShowsTheDesktopsHighlight) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 2));
+  ASSERT_EQ(form->MSF1(1).backColorAt(kRowMarker, 2), Colour::activeTitleBar());
+  const QRect marker = grid->cellRect(kRowMarker, 2);
+  ASSERT_TRUE(grid->viewport()->rect().contains(marker.center()));
+  const QImage shot = grid->viewport()->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(marker.center() + QPoint(0, 4)), grid->palette().color(QPalette::Active, QPalette::Highlight));
+  // An unselected marker has the white cell ground.
+  EXPECT_EQ(shot.pixelColor(grid->cellRect(kRowMarker, 4).center()), QColor(Qt::white));
+}
+
+TEST_F(GridInputTest, ANewColumnBeyondTheRightEdgeIsScrolledIntoSight) {
+  for (int i = 0; i < 60; ++i) putNotes(1, {40 + i % 20});
+  const int last = form->MSF1(1).Cols() - 1;
+  const QRect cell = grid->cellRect(0, last);
+  EXPECT_GE(cell.left(), 0);
+  EXPECT_LE(cell.right(), grid->viewport()->width());
+  EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+}
+
+}  // namespace
+}  // namespace quaverly::ui::testing

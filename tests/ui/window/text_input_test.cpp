@@ -1,0 +1,128 @@
+// Boxes, the slider and the pictures: typing reaches the model at every
+// keystroke, Enter and the loss of the focus reach the amplitude box, a rest
+// button commits the box before its click and a picture does not.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace quaverly::ui::testing {
+namespace {
+
+TEST_F(WindowTest, TypingReachesTheModelAtEveryKeystroke) {
+  struct Case {
+    const char* box;
+    TextBox& (*model)(Form1&);
+    std::vector<std::string> seen;
+  };
+  const Case cases[] = {
+      {"Text7", [](Form1& f) -> TextBox& { return f.Text7; }, {"0a", "0ab", "0ab1"}},
+      {"Text9", [](Form1& f) -> TextBox& { return f.Text9; }, {"a", "ab", "ab1"}},
+  };
+  activate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    TextBox& box = c.model(*form);
+    std::vector<std::string> seen;
+    const int id = box.Change.connect([&] { seen.push_back(box.Text()); });
+    QWidget* editor = widget(c.box);
+    editor->setFocus();
+    QTest::keyClicks(editor, "ab1");
+    box.Change.disconnect(id);
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+TEST_F(WindowTest, SeveralLinesTypedIntoAMultiLineBoxKeepTheirBreaks) {
+  activate();
+  QWidget* editor = widget("Text9");
+  editor->setFocus();
+  QTest::keyClicks(editor, "one");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClicks(editor, "two");
+  EXPECT_EQ(form->Text9.Text(), "one\ntwo");
+}
+
+TEST_F(WindowTest, TextSetByTheProgramShowsWithoutComingBack) {
+  int changes = 0;
+  form->Text8.Change.connect([&] { ++changes; });
+  form->Text9.Change.connect([&] { ++changes; });
+  form->Text8.setText("12");
+  form->Text9.setText("a\r\nb");
+  EXPECT_EQ(widget<QLineEdit>("Text8")->text(), "12");
+  EXPECT_EQ(widget<QPlainTextEdit>("Text9")->toPlainText(), "a\nb");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(form->Text9.Text(), "a\r\nb");  // showing it did not write it back
+}
+
+TEST_F(WindowTest, EnterInTheAmplitudeBoxCommitsIt) {
+  activate();
+  std::vector<int> keys;
+  form->Text10.KeyPress.connect([&](int k) { keys.push_back(k); });
+  QLineEdit* box = widget<QLineEdit>("Text10");
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "250");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(keys, (std::vector<int>{'2', '5', '0', 13}));
+  EXPECT_EQ(form->VScroll1.Value(), 250);
+  EXPECT_EQ(widget<QScrollBar>("VScroll1")->value(), 16000 - 250);
+}
+
+TEST_F(WindowTest, ARestButtonCommitsTheAmplitudeBoxBeforeItsClickAndThePicturesDoNot) {
+  activate();
+  std::vector<std::string> events;
+  form->Text10.LostFocus.connect([&] { events.push_back("commit"); });
+  form->Command9.Click.connect([&] { events.push_back("rest"); });
+  form->Image1.Click.connect([&] { events.push_back("key"); });
+  form->Image4.Click.connect([&] { events.push_back("palette"); });
+  QLineEdit* box = widget<QLineEdit>("Text10");
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "300");
+  QTest::mouseClick(widget("Image1"), Qt::LeftButton, {}, QPoint(400, 90));
+  QTest::mouseClick(widget("Image4"), Qt::LeftButton);
+  EXPECT_TRUE(box->hasFocus());
+  // The note put by the key carries the typed, uncommitted text.
+  const Grid& track = form->MSF1(1);
+  EXPECT_EQ(track.textAt(4, track.Cols() - 1), "300");
+  QTest::mouseClick(widget("Command9"), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"key", "palette", "commit", "rest"}));
+  EXPECT_EQ(form->VScroll1.Value(), 300);
+}
+
+TEST_F(WindowTest, PointerPositionsOverTheKeyboardArriveInTwipsOfItsArea) {
+  QWidget* keyboard = widget("Image1");
+  // (QTest takes a null point for the widget's centre.)
+  for (const QPoint px : {QPoint(1, 1), QPoint(100, 50), QPoint(keyboard->width() - 1, keyboard->height() - 1)}) {
+    SCOPED_TRACE(px.x());
+    QTest::mouseMove(keyboard, px);
+    EXPECT_FLOAT_EQ(form->mouseX, static_cast<float>(px.x() * form->Image1.Width() / double(keyboard->width())));
+    EXPECT_FLOAT_EQ(form->mouseY, static_cast<float>(px.y() * form->Image1.Height() / double(keyboard->height())));
+  }
+}
+
+TEST_F(WindowTest, TheSliderRunsFromItsTopEndAtMinToMaxAtTheBottom) {
+  auto* slider = widget<QScrollBar>("VScroll1");
+  EXPECT_EQ(slider->orientation(), Qt::Vertical);
+  EXPECT_EQ(slider->singleStep(), 1);
+  EXPECT_EQ(slider->pageStep(), 20);
+  struct Case {
+    QAbstractSlider::SliderAction action;
+    int value;
+  };
+  form->VScroll1.setValue(70);
+  for (const Case c : {Case{QAbstractSlider::SliderSingleStepSub, 71}, Case{QAbstractSlider::SliderPageStepAdd, 51},
+                       Case{QAbstractSlider::SliderToMinimum, 16000}, Case{QAbstractSlider::SliderToMaximum, 0}}) {
+    SCOPED_TRACE(c.value);
+    slider->triggerAction(c.action);
+    EXPECT_EQ(form->VScroll1.Value(), c.value);
+    EXPECT_EQ(form->Text10.Text(), std::to_string(c.value));
+  }
+}
+
+}  // namespace
+}  // namespace quaverly::ui::testing
