@@ -24,8 +24,12 @@ MessageAnswer QtMessageBox::show(const MessageRequest& request) {
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   if (request.buttons == MessageButtons::OkCancel) box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(ok);
+  // Only a press of OK answers OK; the box reports its escape button also
+  // when it is closed by the window's close button.
+  bool okPressed = false;
+  QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* b) { okPressed = b == ok; });
   box.exec();
-  return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  return okPressed ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 }  // namespace quaverly::ui
