@@ -10,6 +10,10 @@
 #include "core/track_grid.h"
 #include "entry/key_map.h"
 #include "scorefile/score_parser.h"
+#include "scorefile/score_writer.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace quaverly::bench {
 namespace {
@@ -158,6 +162,29 @@ void save(benchmark::State& state) {
     state.SkipWithError("the saved file differs in size from the one opened");
 }
 BENCHMARK(save)->Apply(sizes);
+
+// The part of Save before the disk: every note checked and the text built.
+void save_text_only(benchmark::State& state) {
+  BenchForm bf;
+  bf.answerFileDialog(scoreFile(state.range(0)).string());
+  bf.form().Command14_Click();
+  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().TS1, bf.form().MSF1));
+}
+BENCHMARK(save_text_only)->Apply(sizes);
+
+// Floor for a save that must survive a crash: the plain write, then fsync.
+void floor_durable_write(benchmark::State& state) {
+  const std::string& text = scoreText(state.range(0));
+  const auto path = scratchFile("durable.sco");
+  for (auto _ : state) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fflush(f);
+    ::fsync(::fileno(f));
+    std::fclose(f);
+  }
+}
+BENCHMARK(floor_durable_write)->Apply(sizes);
 
 }  // namespace
 }  // namespace quaverly::bench

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
       {"open", "floor_line_scan"},
       {"window_open", "floor_line_scan"},
       {"save", "floor_plain_write"},
+      {"save_text_only", "floor_plain_write"},
+      {"floor_durable_write", "floor_plain_write"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printTable();

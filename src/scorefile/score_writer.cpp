@@ -31,17 +31,46 @@ constexpr std::array<Field, 5> kFields{{{"length", kRowLength},
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
+// What one pass over a field's text finds; saving checks every field of
+// every note, so the text is read once, not once per question.
+struct TextShape {
+  bool nul = false;
+  bool lineBreak = false;
+  bool semicolon = false;
+  bool blankInside = false;  // a blank between other characters
+  bool empty = true;         // nothing but blanks
+};
+
+TextShape shapeOf(std::string_view text) {
+  TextShape shape;
+  bool blankAfterText = false;
+  for (const char c : text) {
+    if (isBlank(c)) {
+      blankAfterText = !shape.empty;
+      continue;
+    }
+    if (c == '\0') shape.nul = true;
+    if (c == '\r' || c == '\n') shape.lineBreak = true;
+    if (c == ';') shape.semicolon = true;
+    if (blankAfterText) shape.blankInside = true;
+    shape.empty = false;
+  }
+  return shape;
+}
+
 // What keeps one of the five fields from reading back as the same field.
-std::string fieldProblem(std::string_view text, bool laterFieldFilled) {
-  if (holdsNul(text)) return "holds a NUL character";
-  if (holdsLineBreak(text)) return "holds a line break, which would break the line in two";
-  if (text.find(';') != std::string_view::npos) return "holds a \";\", which would begin a comment";
-  const std::string_view inner = trimBlanks(text);
-  if (inner.find_first_of(" \t") != std::string_view::npos)
-    return "holds a blank between other characters, so it would read back as two fields";
-  if (inner.empty() && laterFieldFilled)
+std::string fieldProblem(const TextShape& shape, bool laterFieldFilled) {
+  if (shape.nul) return "holds a NUL character";
+  if (shape.lineBreak) return "holds a line break, which would break the line in two";
+  if (shape.semicolon) return "holds a \";\", which would begin a comment";
+  if (shape.blankInside) return "holds a blank between other characters, so it would read back as two fields";
+  if (shape.empty && laterFieldFilled)
     return "is empty while a later field of the line is not, so the fields after it would shift";
   return {};
+}
+
+bool isWholeNumber(std::optional<double> value) {
+  return value && fitsInt16(*value) && *value == roundHalfEven(*value);
 }
 
 // The part of the other text that the reader takes for a field: what stands before its comment.
@@ -75,6 +104,7 @@ class Writer {
     for (int k = 1; k < cols; ++k) {
       const std::string& lengthText = grid.textAt(kRowLength, k);
       const std::optional<double> length = fieldNumber(trimBlanks(lengthText));
+      length_ = length;
       if (grid.textAt(kRowFrequency, k) == kRestFrequency) {
         if (!length && unreadableRest == 0) unreadableRest = k;
         if (length) running += *length;
@@ -110,23 +140,26 @@ class Writer {
   // Whether every field of the note at column k would read back as it stands.
   bool checkNote(std::string_view instrument, const Grid& grid, int k) {
     const std::string& other = grid.textAt(kRowOther, k);
-    std::array<bool, kFields.size()> filled{};
-    for (std::size_t i = 0; i < kFields.size(); ++i) filled[i] = !trimBlanks(grid.textAt(kFields[i].row, k)).empty();
+    std::array<TextShape, kFields.size()> shapes;
+    for (std::size_t i = 0; i < kFields.size(); ++i) shapes[i] = shapeOf(grid.textAt(kFields[i].row, k));
     bool laterFilled = otherFillsAField(other);
     std::array<bool, kFields.size()> laterFieldFilled{};
     for (std::size_t i = kFields.size(); i-- > 0;) {
       laterFieldFilled[i] = laterFilled;
-      laterFilled = laterFilled || filled[i];
+      laterFilled = laterFilled || !shapes[i].empty;
     }
     for (std::size_t i = 0; i < kFields.size(); ++i) {
       const std::string& text = grid.textAt(kFields[i].row, k);
-      std::string problem = fieldProblem(text, laterFieldFilled[i]);
-      if (problem.empty() && (kFields[i].row == kRowLength || kFields[i].row == kRowFrequency)) {
+      std::string problem = fieldProblem(shapes[i], laterFieldFilled[i]);
+      if (problem.empty() && kFields[i].row == kRowFrequency) {
         const std::optional<double> value = fieldNumber(trimBlanks(text));
         if (!value)
           problem = "is not a number";
-        else if (kFields[i].row == kRowFrequency && *value == -1)
+        else if (*value == -1)
           problem = "reads as -1, which marks a rest";
+        frequency_ = value;
+      } else if (problem.empty() && kFields[i].row == kRowLength && !length_) {
+        problem = "is not a number";
       }
       if (!problem.empty()) {
         refuse(instrument, grid, k, kFields[i].name, quotedForMessage(text) + " " + problem);
@@ -158,7 +191,7 @@ class Writer {
     o += grid.textAt(kRowAmplitude, k);
     o += "    ";
     o += frequency;
-    o += isWholeFrequency(frequency) ? "    " : "  ";
+    o += isWholeNumber(frequency_) ? "    " : "  ";
     o += grid.textAt(kRowAttack, k);
     o += "  ";
     o += grid.textAt(kRowRelease, k);
@@ -178,14 +211,13 @@ class Writer {
   const GridArray& grids_;
   ScoreText result_;
   std::size_t columns_ = 0;
+  // The length and frequency of the note being written, each read once.
+  std::optional<double> length_, frequency_;
 };
 
 }  // namespace
 
-bool isWholeFrequency(std::string_view frequencyText) {
-  const std::optional<double> value = fieldNumber(trimBlanks(frequencyText));
-  return value && fitsInt16(*value) && *value == roundHalfEven(*value);
-}
+bool isWholeFrequency(std::string_view frequencyText) { return isWholeNumber(fieldNumber(trimBlanks(frequencyText))); }
 
 ScoreText scoreText(const TabStrip& tabs, const GridArray& grids) { return Writer(tabs, grids).run(); }
 
