@@ -42,7 +42,11 @@ void MainWindowView::showWindowModel() {
   setWindowTitle(QString::fromStdString(model_.Caption()));
   QPalette pal = centralWidget()->palette();
   const Colour back = model_.BackColor();
-  if (back.kind == Colour::Kind::Rgb) pal.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
+  if (back.kind == Colour::Kind::Rgb) {
+    pal.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
+    // Captions stay readable on the grey ground while the window is disabled.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(back.r, back.g, back.b).darker(170));
+  }
   centralWidget()->setPalette(pal);
   setEnabled(model_.Enabled());
   // A size set by the program, not one this view reported.
