@@ -12,7 +12,7 @@ namespace quaverly::ui {
 ButtonView::ButtonView(Button& model, const QtPictures& pictures, TwipScale scale, QWidget* parent)
     : QPushButton(parent), model_(model), pictures_(pictures), scale_(scale) {
   setObjectName(QString::fromStdString(model.name()));
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(model.takesFocus() ? Qt::StrongFocus : Qt::NoFocus);
   setAutoDefault(false);
   followControl(this, model, scale);
   auto apply = [this] {

@@ -1,5 +1,6 @@
 // The track grids on screen: clicks, drags and keys reach the grid model, the
 // tab strip brings its grid to the front, and the model's cells show.
+#include <QAction>
 #include <QScrollBar>
 #include <QTabBar>
 #include <vector>
@@ -146,6 +147,20 @@ TEST_F(GridInputTest, TracksMadeAndRemovedByTheModelGetAndLoseTheirViews) {
   form->TS1.Remove(2);
   EXPECT_EQ(gridView(2), nullptr);
   EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
+}
+
+TEST_F(GridInputTest, NewFromTheMenuReplacesEveryTrackView) {
+  form->Command4_Click();
+  GridView* before = gridView(1);
+  view->findChild<QAction*>("newa")->trigger();
+  EXPECT_EQ(gridView(2), nullptr);
+  ASSERT_NE(gridView(1), nullptr);
+  EXPECT_NE(gridView(1), before);
+  EXPECT_TRUE(gridView(1)->isVisible());
+  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
+  // The new grid holds the Clef alone, and it takes clicks.
+  QTest::mouseClick(gridView(1)->viewport(), Qt::LeftButton, {}, gridView(1)->cellRect(0, 0).center());
+  EXPECT_EQ(form->Label8.Caption(), "Clef");
 }
 
 TEST_F(GridInputTest, TheMarkerOfTheSelectedNoteShowsTheDesktopsHighlight) {
