@@ -36,7 +36,6 @@ GridView::GridView(Grid& model, const QtPictures& pictures, TwipScale scale, QWi
   setFrameShape(QFrame::StyledPanel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  viewport()->setMouseTracking(false);
   followControl(this, model, scale);
   edges_.invalidate(model.Cols(), 0);
   rebuildRows();
