@@ -81,6 +81,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string numberText(double value) {
   if (!std::isfinite(value)) return "0";
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    // Whole numbers, the most common values of all, need no rounding.
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+    return std::string(buf, res.ptr);
+  }
   const Decimal d = toDecimal(std::fabs(value));
   std::string text;
   if (value < 0 && d.count > 0) text += '-';  // -0 is "0"
@@ -94,6 +100,45 @@ std::string startTimeText(double value) {
   std::string text(1, value < 0 && d.count > 0 ? '-' : ' ');
   appendPlainText(text, d, false);
   return text;
+}
+
+namespace {
+
+// True when numberText would write the text's own value exactly as the text
+// stands: an optional "-", no superfluous zeros, no exponent, and at most 15
+// significant digits (a decimal that short survives the trip through a
+// double unchanged).
+bool isNumberText(std::string_view t) {
+  std::size_t i = 0;
+  const bool negative = i < t.size() && t[i] == '-';
+  if (negative) ++i;
+  const std::size_t intStart = i;
+  while (i < t.size() && isDigit(t[i])) ++i;
+  const std::size_t intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && t[intStart] == '0')) return false;
+  std::size_t fracDigits = 0;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    const std::size_t fracStart = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    fracDigits = i - fracStart;
+    if (fracDigits == 0 || t[i - 1] == '0') return false;
+  }
+  if (i != t.size()) return false;
+  // Significant digits: leading zeros (of "0.00x") do not count.
+  std::size_t first = intStart;
+  while (first < t.size() && (t[first] == '0' || t[first] == '.')) ++first;
+  if (first == t.size()) return !negative;  // zero, written "0"
+  std::size_t significant = 0;
+  for (std::size_t k = first; k < t.size(); ++k)
+    if (isDigit(t[k])) ++significant;
+  return significant <= 15;
+}
+
+}  // namespace
+
+std::string numberTextOf(std::string_view text, double value) {
+  return isNumberText(text) ? std::string(text) : numberText(value);
 }
 
 NumberPrefix readNumberPrefix(std::string_view text) {

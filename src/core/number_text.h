@@ -12,6 +12,11 @@ namespace quaverly {
 // no trailing zeros ("440", "0.125", "116.54094"). Non-finite values give "0".
 std::string numberText(double value);
 
+// The number text of a value read from `text`: the text itself when it is
+// already written that way (the common case in files, and cheap to see),
+// else numberText(value).
+std::string numberTextOf(std::string_view text, double value);
+
 // The start-time form of the score file: a space for values >= 0 or "-",
 // then the magnitude like numberText but without the zero before the point
 // (" .5", " 1.5", " 0", "-2").

@@ -1,5 +1,8 @@
 #include "core/track_grid.h"
 
+#include <array>
+#include <utility>
+
 #include "core/number_text.h"
 
 namespace quaverly {
@@ -7,6 +10,17 @@ namespace quaverly {
 namespace {
 
 bool namesANote(int noteNo) { return noteNo < 0 || (noteNo >= kFirstPitch && noteNo <= kLastRest); }
+
+// The frequency texts of the note table, written once: every note puts one.
+const std::string& frequencyText(const NoteFreqs& noteFreqs, int k) {
+  thread_local std::array<std::pair<double, std::string>, kLastPitch + 1> written{};
+  auto& [value, text] = written[static_cast<std::size_t>(k)];
+  if (text.empty() || value != noteFreqs[static_cast<std::size_t>(k)]) {
+    value = noteFreqs[static_cast<std::size_t>(k)];
+    text = numberText(value);
+  }
+  return text;
+}
 
 const std::string& textOf(const std::string* s) {
   static const std::string empty;
@@ -51,7 +65,7 @@ void note(Grid& grid, int pictureNo, int noteNo, const NoteEntry& entry, const N
   if (clef) return;
 
   const bool rest = noteNo >= kFirstRest;
-  grid.setTextAt(kRowFrequency, col, rest ? kRestFrequency : numberText(noteFreqs[static_cast<std::size_t>(noteNo)]));
+  grid.setTextAt(kRowFrequency, col, rest ? kRestFrequency : frequencyText(noteFreqs, noteNo));
   grid.setTextAt(kRowAttack, col, textOf(entry.attack));
   grid.setTextAt(kRowRelease, col, textOf(entry.release));
   grid.setTextAt(kRowOther, col, textOf(entry.misc));

@@ -33,7 +33,7 @@ bool readRequired(std::string_view field, const char* name, double& value, std::
 // anything else (a carry ".", an expression) as it stands.
 std::string optionalText(std::string_view field) {
   const std::optional<double> number = fieldNumber(field);
-  return number ? numberText(*number) : std::string(field);
+  return number ? numberTextOf(field, *number) : std::string(field);
 }
 
 std::optional<int> instrumentNumber(std::string_view text) {
@@ -78,11 +78,18 @@ class Lines {
 }  // namespace
 
 std::string quotedForMessage(std::string_view text) {
-  if (text.size() <= kLongestQuote) return "\"" + std::string(text) + "\"";
-  std::size_t cut = kLongestQuote;
-  // Never cut a UTF-8 sequence in two.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + std::string(text.substr(0, cut)) + "\u2026\"";
+  std::string quoted(1, '"');
+  if (text.size() <= kLongestQuote) {
+    quoted += text;
+  } else {
+    std::size_t cut = kLongestQuote;
+    // Never cut a UTF-8 sequence in two.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    quoted += text.substr(0, cut);
+    quoted += "\u2026";
+  }
+  quoted += '"';
+  return quoted;
 }
 
 NoteLine parseNoteLine(std::string_view line) {
@@ -125,8 +132,8 @@ NoteLine parseNoteLine(std::string_view line) {
       !readRequired(fields[1], "length", note.length, out.error) ||
       !readRequired(fields[3], "frequency", note.frequency, out.error))
     return out;
-  note.lengthText = numberText(note.length);
-  note.frequencyText = numberText(note.frequency);
+  note.lengthText = numberTextOf(fields[1], note.length);
+  note.frequencyText = numberTextOf(fields[3], note.frequency);
   note.amplitude = optionalText(fields[2]);
   note.attack = optionalText(fields[4]);
   note.release = optionalText(fields[5]);

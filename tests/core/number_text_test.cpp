@@ -53,6 +53,27 @@ TEST(NumberText, KeepsFifteenSignificantDigitsOfAnyValue) {
   }
 }
 
+TEST(NumberText, TextOfAValueReadIsAlwaysItsNumberText) {
+  // Keeping a text that is already in number form must never differ from
+  // writing its value anew.
+  const char* texts[] = {"440", "0.5", ".5", "1.50", "-0", "-0.5", "0", "00", "007", "1e3", "440.", "-1",
+                         "123456789012345", "1234567890123456", "0.000000000000001", "0.1234567890123456",
+                         "100000000000000000000", "116.54094", "+5", "-", "0.0"};
+  for (const char* t : texts) EXPECT_EQ(numberTextOf(t, readNumber(t)), numberText(readNumber(t))) << t;
+
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> digit(0, 9), length(1, 18), point(0, 19), sign(0, 3);
+  for (int i = 0; i < 50000; ++i) {
+    std::string t = sign(rng) == 0 ? "-" : "";
+    const int n = length(rng), p = point(rng);
+    for (int k = 0; k < n; ++k) {
+      if (k == p && k > 0) t += '.';
+      t += static_cast<char>('0' + digit(rng));
+    }
+    ASSERT_EQ(numberTextOf(t, readNumber(t)), numberText(readNumber(t))) << t;
+  }
+}
+
 TEST(NumberText, StartTimeFormHasSignSpaceAndNoLeadingZero) {
   const struct {
     double value;
