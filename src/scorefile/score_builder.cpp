@@ -36,6 +36,9 @@ NoteEntry noteEntry(const ScoreNote& n) {
 
 void fillTrack(Form1& form, Grid& grid, const ScoreTrack& track) {
   grid.beginUpdate();
+  double columns = grid.Cols();
+  for (const ScoreNote& n : track.notes) columns += GapRests(n.gap, n.gapQuantum).count() + 1;
+  grid.reserveCols(static_cast<int>(columns));
   for (const ScoreNote& n : track.notes) {
     GapRests(n.gap, n.gapQuantum).forEach([&](const RestColumn& rest) {
       quaverly::note(grid, 1, rest.index, restEntry(form, rest), form.noteNames, form.noteFreqs);

@@ -37,6 +37,12 @@ void Grid::setCols(int cols) {
   currentChanged();
 }
 
+void Grid::reserveCols(int cols) {
+  if (cols <= cols_) return;
+  for (auto& row : cells_) row.reserve(static_cast<std::size_t>(cols));
+  colWidths_.reserve(static_cast<std::size_t>(cols));
+}
+
 void Grid::setRow(int row) {
   if (row < 0 || row >= Rows() || row == row_) return;
   row_ = row;

@@ -38,6 +38,9 @@ class Grid : public Control {
   // Raising Cols adds empty columns at the right; lowering it drops the rightmost.
   int Cols() const { return cols_; }
   void setCols(int cols);
+  // Makes room for this many columns at once, so that growing to it column by
+  // column moves nothing.
+  void reserveCols(int cols);
 
   // The current cell. Setting Col also makes ColSel equal to it.
   int Row() const { return row_; }
