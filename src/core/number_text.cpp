@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <clocale>
+#include <cstdint>
 #include <locale.h>
 #include <cfloat>
 #include <charconv>
@@ -147,15 +148,25 @@ NumberPrefix readNumberPrefix(std::string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t mantissaStart = i;
-  std::size_t digits = 0;
-  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  std::size_t digits = 0, fractionDigits = 0;
+  std::uint64_t mantissa = 0;  // exact while digits <= 19
+  while (i < text.size() && isDigit(text[i])) mantissa = mantissa * 10 + (text[i++] - '0'), ++digits;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i])) mantissa = mantissa * 10 + (text[i++] - '0'), ++digits, ++fractionDigits;
   }
   if (digits == 0) return {};
   std::size_t end = i;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+  const bool exponentFollows = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+  if (!exponentFollows && digits <= 15 && fractionDigits <= 22) {
+    // Most numbers are short decimals: a whole number below 2^53 divided by an
+    // exact power of ten is correctly rounded by the one division.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return {negative ? -value : value, end};
+  }
+  if (exponentFollows) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (j < text.size() && isDigit(text[j])) {

@@ -93,6 +93,23 @@ TEST(NumberText, ReadsTheNumberAtTheStartOfAText) {
   for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << c.text;
 }
 
+TEST(NumberText, ReadsDecimalsExactlyAsTheStandardLibraryDoes) {
+  // Short decimals take a quicker road than long ones or exponents; both must
+  // give the double nearest to the text.
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> digit(0, 9), length(1, 24), point(0, 25), exponent(-30, 30), form(0, 3);
+  for (int i = 0; i < 100000; ++i) {
+    std::string t = form(rng) == 0 ? "-" : "";
+    const int n = length(rng), p = point(rng);
+    for (int k = 0; k < n; ++k) {
+      if (k == p) t += '.';
+      t += static_cast<char>('0' + digit(rng));
+    }
+    if (form(rng) == 1) t += "e" + std::to_string(exponent(rng));
+    ASSERT_EQ(readNumber(t), std::strtod(t.c_str(), nullptr)) << t;
+  }
+}
+
 TEST(NumberText, ReportsHowMuchOfTheTextIsTheNumber) {
   EXPECT_EQ(readNumberPrefix("  1.5x").used, 5u);
   EXPECT_EQ(readNumberPrefix("1e+").used, 1u);
