@@ -37,9 +37,38 @@ void readScientific(const char* first, const char* last, Decimal& d) {
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
 }
 
+// Lengths and start times are mostly sums of 4, 2, 1, 0.5 ... 0.125 beats:
+// multiples of 1/1024 have an exact decimal expansion of at most ten
+// fraction digits, which whole-number arithmetic writes without rounding.
+bool dyadicDecimal(double magnitude, Decimal& d) {
+  const double scaled = magnitude * 1024.0;  // exact: a power of two
+  if (!(scaled < 9007199254740992.0) || scaled != std::floor(scaled)) return false;
+  const auto m = static_cast<std::uint64_t>(scaled);
+  char buf[32];
+  int n = 0;
+  char whole[24];
+  int wholeDigits = 0;
+  for (std::uint64_t w = m >> 10; w != 0 || wholeDigits == 0; w /= 10) whole[wholeDigits++] = static_cast<char>('0' + w % 10);
+  while (wholeDigits > 0) buf[n++] = whole[--wholeDigits];
+  const int point = n;
+  std::uint64_t fraction = (m & 1023) * 9765625;  // in units of 1e-10
+  for (int k = 9; k >= 0; --k, fraction /= 10) buf[n + k] = static_cast<char>('0' + fraction % 10);
+  n += 10;
+  int first = 0;
+  while (first < n && buf[first] == '0') ++first;
+  int last = n;
+  while (last > first && buf[last - 1] == '0') --last;
+  if (first == n || last - first > 15) return false;
+  d.count = last - first;
+  for (int k = 0; k < d.count; ++k) d.digits[k] = buf[first + k];
+  d.exponent = point - 1 - first;
+  return true;
+}
+
 Decimal toDecimal(double magnitude) {
   Decimal d;
   if (magnitude == 0) return d;
+  if (dyadicDecimal(magnitude, d)) return d;
   // to_chars, unlike printf, ignores the locale that the UI toolkit sets. The
   // shortest form that reads back is exact whenever it has at most 15 digits
   // (any such decimal survives the trip through a double); only longer ones

@@ -34,6 +34,7 @@ TEST(NumberText, KeepsFifteenSignificantDigitsOfAnyValue) {
   for (int i = 0; i < 20000; ++i) {
     double v = mantissa(rng) * std::pow(10.0, exponent(rng));
     if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // short decimals, as lengths and frequencies are
+    if (i % 5 == 0) v = std::floor(v * 64) / 1024;  // sums of note lengths
     if (i % 7 == 0) v = -v;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", v);
@@ -78,7 +79,8 @@ TEST(NumberText, StartTimeFormHasSignSpaceAndNoLeadingZero) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{0, " 0"}, {0.5, " .5"}, {0.25, " .25"}, {1.5, " 1.5"}, {4, " 4"}, {-2, "-2"}, {-0.5, "-.5"},
+  } cases[] = {{0, " 0"}, {0.5, " .5"}, {0.125, " .125"}, {1023.875, " 1023.875"}, {1.0 / 1024, " .0009765625"},
+               {123456789.125, " 123456789.125"}, {0.25, " .25"}, {1.5, " 1.5"}, {4, " 4"}, {-2, "-2"}, {-0.5, "-.5"},
                {1e15, " 1000000000000000"}, {1e-16, " .0000000000000001"}};
   for (const auto& c : cases) EXPECT_EQ(startTimeText(c.value), c.text) << c.value;
 }
