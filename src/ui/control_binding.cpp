@@ -6,10 +6,10 @@
 
 namespace quaverly::ui {
 
-QFont fontFor(const FontSpec& spec) {
+QFont fontFor(const FontSpec& fontSpec) {
   QFont font = QApplication::font();
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+  font.setPointSizeF(fontSpec.points);
+  font.setBold(fontSpec.bold);
   return font;
 }
 
