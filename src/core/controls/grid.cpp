@@ -4,9 +4,7 @@
 
 namespace quaverly {
 
-namespace {
-const std::string kEmptyText;
-}
+const std::string Grid::kEmptyText;
 
 Grid::Grid(std::string name, Design design)
     : Control(std::move(name)), design_(design), cells_(static_cast<std::size_t>(std::max(design.rows, 0))),
@@ -87,10 +85,6 @@ void Grid::setRowHeight(int row, int height) {
     dirty_ = true;
   else
     rowHeightChanged(row);
-}
-
-const std::string& Grid::textAt(int row, int col) const {
-  return validCell(row, col) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text : kEmptyText;
 }
 
 void Grid::setTextAt(int row, int col, std::string text) {

@@ -66,7 +66,11 @@ class Grid : public Control {
   // Direct access without moving the current cell. Out-of-range reads give
   // an empty text, no picture and the default colour; out-of-range writes do
   // nothing.
-  const std::string& textAt(int row, int col) const;
+  // Inline: saving and drawing read every cell of a track.
+  const std::string& textAt(int row, int col) const {
+    return validCell(row, col) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text
+                               : kEmptyText;
+  }
   void setTextAt(int row, int col, std::string text);
   Picture pictureAt(int row, int col) const;
   void setPictureAt(int row, int col, Picture p);
@@ -114,6 +118,7 @@ class Grid : public Control {
     Colour back;
   };
 
+  static const std::string kEmptyText;
   bool quiet() const { return updateDepth_ > 0; }
   void noteCells(int r0, int c0, int r1, int c1);
   void noteWidths(int c0, int c1);
