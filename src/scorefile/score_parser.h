@@ -3,6 +3,7 @@
 // description of tracks and notes, or the reason they cannot. Nothing here
 // touches a window, so it can be tested and fuzzed on text alone.
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ struct ScoreNote {
 
 struct ScoreTrack {
   int instrument = 0;
-  std::vector<ScoreNote> notes;  // in file order
+  // In file order; a deque grows without moving the notes read so far.
+  std::deque<ScoreNote> notes;
 };
 
 struct ScoreDescription {
