@@ -123,7 +123,12 @@ TEST(NumberText, IgnoresTheLocaleOfTheDesktop) {
   const char* old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   if (!old) GTEST_SKIP() << "no German locale on this machine";
   EXPECT_EQ(numberText(0.5), "0.5");
+  EXPECT_EQ(numberText(116.54094), "116.54094");
+  EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
+  EXPECT_EQ(startTimeText(1.5), " 1.5");
   EXPECT_EQ(readNumber("0.5"), 0.5);
+  EXPECT_EQ(readNumber("0.30000000000000004"), 0.1 + 0.2);
+  EXPECT_EQ(readNumber("1,5"), 1);  // a comma is no decimal point in a score
   std::setlocale(LC_NUMERIC, "C");
 }
 
