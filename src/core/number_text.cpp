@@ -187,7 +187,7 @@ NumberPrefix readNumberPrefix(std::string_view text) {
   if (digits == 0) return {};
   std::size_t end = i;
   const bool exponentFollows = i < text.size() && (text[i] == 'e' || text[i] == 'E');
-  if (!exponentFollows && digits <= 15 && fractionDigits <= 22) {
+  if (!exponentFollows && digits <= 15) {
     // Most numbers are short decimals: a whole number below 2^53 divided by an
     // exact power of ten is correctly rounded by the one division.
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

@@ -28,9 +28,6 @@ constexpr std::array<Field, 5> kFields{{{"length", kRowLength},
                                         {"attack", kRowAttack},
                                         {"release", kRowRelease}}};
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
-
 // What one pass over a field's text finds; saving checks every field of
 // every note, so the text is read once, not once per question.
 struct TextShape {
@@ -166,11 +163,12 @@ class Writer {
         return false;
       }
     }
-    if (holdsNul(other)) {
+    const TextShape otherShape = shapeOf(other);
+    if (otherShape.nul) {
       refuse(instrument, grid, k, "other text", quotedForMessage(other) + " holds a NUL character");
       return false;
     }
-    if (holdsLineBreak(other)) {
+    if (otherShape.lineBreak) {
       refuse(instrument, grid, k, "other text",
              quotedForMessage(other) + " holds a line break, and what follows it would be lost");
       return false;
@@ -217,7 +215,6 @@ class Writer {
 
 }  // namespace
 
-bool isWholeFrequency(std::string_view frequencyText) { return isWholeNumber(fieldNumber(trimBlanks(frequencyText))); }
 
 ScoreText scoreText(const TabStrip& tabs, const GridArray& grids) { return Writer(tabs, grids).run(); }
 

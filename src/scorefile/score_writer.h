@@ -28,8 +28,4 @@ struct ScoreText {
 
 ScoreText scoreText(const TabStrip& tabs, const GridArray& grids);
 
-// True when a frequency text reads as a whole number that a 16-bit integer
-// holds: such a frequency is followed by two more spaces.
-bool isWholeFrequency(std::string_view frequencyText);
-
 }  // namespace quaverly
