@@ -79,12 +79,12 @@ void fillTrack(Form1& form, long columns) {
   Grid& grid = form.MSF1(1);
   grid.beginUpdate();
   for (long i = 0; i < columns; ++i) {
-    form.noteType = static_cast<std::int16_t>(3 + i % 4);
+    form.entry.noteType = 3 + static_cast<int>(i % 4);
     const int index = 1 + static_cast<int>(i % 88);
-    form.note(index, grid, index);
+    form.putColumn(grid, index, index);
   }
   grid.endUpdate();
-  form.noteType = 3;
+  form.entry.noteType = 3;
 }
 
 }  // namespace quaverly::bench

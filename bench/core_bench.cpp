@@ -64,7 +64,7 @@ void note_append(benchmark::State& state) {
   fillTrack(form, state.range(0));
   Grid& grid = form.MSF1(1);
   for (auto _ : state) {
-    form.note(40, grid, 40);
+    form.putColumn(grid, 40, 40);
     grid.setCols(grid.Cols() - 1);
   }
 }
@@ -79,7 +79,7 @@ void note_insert_at_1(benchmark::State& state) {
   form.Command3_Click();
   for (auto _ : state) {
     grid.setCol(1);
-    form.note(40, grid, 40);
+    form.putColumn(grid, 40, 40);
     state.PauseTiming();
     grid.moveColumns(2, 1, grid.Cols() - 2, kRowMarker);
     grid.setCols(grid.Cols() - 1);
@@ -168,7 +168,7 @@ void save_text_only(benchmark::State& state) {
   BenchForm bf;
   bf.answerFileDialog(scoreFile(state.range(0)).string());
   bf.form().Command14_Click();
-  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().TS1, bf.form().MSF1));
+  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().tracks));
 }
 BENCHMARK(save_text_only)->Apply(sizes);
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "bench_support.h"
-#include "core/track_caption.h"
 
 namespace quaverly::bench {
 
@@ -25,8 +24,7 @@ void printPeakMemory(long notes) {
       bf.answerFileDialog(path);
       form.Command14_Click();
       long columns = 0;
-      for (int i = 1; i <= form.TS1.Count(); ++i)
-        if (Grid* g = form.MSF1.find(trackNumberFromCaption(form.TS1.Caption(i)))) columns += g->Cols() - 1;
+      for (const TrackList::Track& track : form.tracks.inTabOrder()) columns += track.grid.Cols() - 1;
       result[1] = columns;
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 
 #include "bench_support.h"
-#include "core/track_caption.h"
 #include "scorefile/file_io.h"
 #include "scorefile/score_builder.h"
 #include "scorefile/score_parser.h"
@@ -34,7 +33,7 @@ void openInto(Form1& form, const std::string& path) {
 }
 
 ui::GridView* frontView(ui::Editor& editor) {
-  return editor.window().grids()->view(editor.form().selectedTrack());
+  return editor.window().grids()->view(editor.form().tracks.selectedNumber());
 }
 
 // Lets the window handle everything it was sent, then paints the grid in front now.

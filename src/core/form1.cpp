@@ -1,7 +1,5 @@
 #include "core/form1.h"
 
-#include "core/track_caption.h"
-
 namespace quaverly {
 
 namespace {
@@ -23,7 +21,6 @@ void Form1::buildInventory() {
               kDesignClientHeight + window.captionHeight() + window.borderWidth());
 
   TS1.Move(120, 240, 11655, 3615);
-  TS1.setCaption(TS1.Add(), trackCaption(1));
   MSF1.templateGrid().Move(120, 120, 11535, 1935);
 
   Image1.Move(120, 4080, 11655, 1575);
@@ -214,44 +211,20 @@ void Form1::wireGrid(int n) {
   g.KeyDown.connect([this, n](int key, int shift) { MSF1_KeyDown(n, key, shift); });
 }
 
-void Form1::note(int pictureNo, Grid& grid, int noteNo) {
-  NoteEntry entry;
-  entry.noteType = noteType;
-  entry.noteWidth = noteWidth;
-  entry.insertMode = insertMode;
-  entry.noteLength = noteLength;
-  entry.restLength = restLength;
-  entry.amplitude = &Text10.Text();
-  entry.attack = &Text7.Text();
-  entry.release = &Text8.Text();
-  entry.misc = &Text9.Text();
-  quaverly::note(grid, pictureNo, noteNo, entry, noteNames, noteFreqs);
+void Form1::putColumn(Grid& grid, int pictureNo, int noteNo) {
+  quaverly::putColumn(grid, pictureNo, noteNo, entry, defaultTexts());
 }
 
-int Form1::selectedTrack() const {
-  const int i = TS1.SelectedIndex();
-  return i == 0 ? 0 : trackNumberFromCaption(TS1.Caption(i));
-}
+ColumnTexts Form1::defaultTexts() const { return {Text10.Text(), Text7.Text(), Text8.Text(), Text9.Text()}; }
 
-Grid* Form1::selectedGrid() {
-  const int n = selectedTrack();
-  return n > 0 ? MSF1.find(n) : nullptr;
-}
-
-void Form1::setEntryMode(bool insert) {
+void Form1::setEntryMode(EntryMode mode) {
+  const bool insert = mode == EntryMode::Insert;
   Command1.setPicture(listPicture(PictureList::Control, insert ? 3 : 4));
   Command3.setPicture(listPicture(PictureList::Control, insert ? 2 : 1));
-  insertMode = insert ? -1 : 0;
+  entry.mode = mode;
 }
 
-void Form1::Command1_Click() { setEntryMode(false); }
-void Form1::Command3_Click() { setEntryMode(true); }
-
-Grid& Form1::createTrackGrid(int n) {
-  Grid& g = MSF1.Load(n);
-  g.Move(TS1.ClientLeft(), TS1.ClientTop(), TS1.ClientWidth(), TS1.ClientHeight());
-  g.setVisible(true);
-  return g;
-}
+void Form1::Command1_Click() { setEntryMode(EntryMode::Append); }
+void Form1::Command3_Click() { setEntryMode(EntryMode::Insert); }
 
 }  // namespace quaverly

@@ -2,16 +2,16 @@
 // The main window: every control as a model, the window's state, and its
 // event handlers. Handlers stay thin; the logic lives in the subsystem
 // folders (core, entry, editing, scorefile) as functions on plain data.
-#include <cstdint>
 #include <string>
 
 #include "core/about_form.h"
 #include "core/controls/grid_array.h"
 #include "core/controls/simple_controls.h"
 #include "core/controls/tab_strip.h"
-#include "core/note_table.h"
+#include "core/note_entry.h"
 #include "core/ports/platform.h"
 #include "core/track_grid.h"
+#include "core/track_list.h"
 
 namespace quaverly {
 
@@ -44,19 +44,15 @@ class Form1 {
       sdf{"sdf"}, exita{"exita"}, helpb{"helpb"}, aboutb{"aboutb"};
   AboutForm Form3;
 
+  // The tab strip and the grid array together, a tab and a grid per track.
+  TrackList tracks{TS1, MSF1};
+
   // ---- State of the window ----
-  std::int16_t noteIndex = 0;
-  std::int16_t noteType = 3;
-  double noteLength = 1;
-  std::int16_t noteWidth = 412;
-  double restLength = 0;
-  std::int16_t insertMode = 0;
+  NoteEntryState entry;
   // A column number; tracks may hold more columns than a 16-bit number counts.
   int selCol = 1;
-  std::int16_t lastTrack = 1;
+  int lastTrack = 1;
   std::string fileName;
-  NoteNames noteNames;
-  NoteFreqs noteFreqs{};
   float mouseX = 0, mouseY = 0;
 
   // ---- Lifecycle ----
@@ -78,6 +74,10 @@ class Form1 {
   void TS1_Click();
 
   // ---- Note entry: keyboard, palette, rests ----
+  // The palette's choice for the pitched notes entered next.
+  void chooseNoteType(NoteDuration duration);
+  // A rest of this value into the selected track.
+  void putRest(NoteDuration duration);
   void Image1_MouseMove(int button, int shift, float x, float y);
   void Image1_Click();
   void Image2_Click();
@@ -118,11 +118,9 @@ class Form1 {
 
   // ---- Shared operations ----
   // Puts a column into the grid with the window's note-entry state and boxes.
-  void note(int pictureNo, Grid& grid, int noteNo);
-  // The selected track's number from the selected tab's caption; 0 when no tab is left.
-  int selectedTrack() const;
-  // The selected track's grid; null when no tab is left or its grid is missing.
-  Grid* selectedGrid();
+  void putColumn(Grid& grid, int pictureNo, int noteNo);
+  // The texts new columns take from the default boxes.
+  ColumnTexts defaultTexts() const;
 
   const Platform& platform() const { return platform_; }
 
@@ -130,10 +128,10 @@ class Form1 {
   void buildInventory();
   void wireEvents();
   void wireGrid(int n);
-  // Sets the entry-mode button faces and insertMode.
-  void setEntryMode(bool insert);
-  // Creates grid n on the tab strip's client area, shown, with its Clef.
-  Grid& createTrackGrid(int n);
+  // Sets the entry-mode button faces and the entry mode.
+  void setEntryMode(EntryMode mode);
+  // Shows the palette's faces with the entry's note type selected.
+  void showPaletteSelection();
   Platform platform_;
 };
 

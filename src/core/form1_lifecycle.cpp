@@ -1,7 +1,5 @@
 // Start-up, the layout rule, New, Exit and the About window.
 #include "core/form1.h"
-#include "core/track_caption.h"
-#include "entry/palette.h"
 
 namespace quaverly {
 
@@ -16,26 +14,21 @@ void Form1::Form_Load() {
   }
   platform_.audio->soundStart();
 
-  noteLoad(noteNames, noteFreqs);
   MSF1.templateGrid().setWidth(TS1.Width() - 240);
   TS1.setWidth(window.Width() - 360);
   Image1.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->programFolder() + "/Keyboard.bmp"));
   Image1.setWidth(window.Width() - 360);
 
   selCol = 1;
-  noteLength = 1;
-  noteType = 3;
+  entry.choose(noteValue(NoteDuration::Quarter));
   fileName.clear();
-  noteWidth = 412;
 
-  showPaletteSelection(*this, noteType);
+  showPaletteSelection();
 
-  setEntryMode(false);
+  setEntryMode(EntryMode::Append);
 
   lastTrack = 1;
-  Grid& grid = createTrackGrid(1);
-  MSF1.ZOrder(1);
-  note(1, grid, kClefIndex);
+  putColumn(tracks.add(1), 1, kClefIndex);
 }
 
 void Form1::Form_Resize() {
@@ -45,14 +38,7 @@ void Form1::Form_Resize() {
 }
 
 void Form1::newa_Click() {
-  while (TS1.Count() > 0) {
-    MSF1.Unload(trackNumberFromCaption(TS1.Caption(1)));
-    TS1.Remove(1);
-  }
-  // Tabs and grids always come in pairs; a grid without a tab would outlive the score.
-  for (int n : MSF1.indices())
-    if (n != 0) MSF1.Unload(n);
-  TS1.setCaption(TS1.Add(), trackCaption(1));
+  tracks.clear();
   Form_Load();
 }
 

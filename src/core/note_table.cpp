@@ -22,4 +22,13 @@ void noteLoad(NoteNames& noteNames, NoteFreqs& noteFreqs) {
   for (int r = 0; r < 6; ++r) noteNames[kFirstRest + r] = rests[r];
 }
 
+const NoteTable& noteTable() {
+  static const NoteTable table = [] {
+    NoteTable t;
+    noteLoad(t.names, t.freqs);
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace quaverly

@@ -22,6 +22,14 @@ using NoteFreqs = std::array<double, kLastPitch + 1>;
 // again leaves the same contents.
 void noteLoad(NoteNames& noteNames, NoteFreqs& noteFreqs);
 
+struct NoteTable {
+  NoteNames names;
+  NoteFreqs freqs{};
+};
+
+// The table, filled once.
+const NoteTable& noteTable();
+
 inline bool isPitch(int index) { return index >= kFirstPitch && index <= kLastPitch; }
 inline bool isRest(int index) { return index >= kFirstRest && index <= kLastRest; }
 

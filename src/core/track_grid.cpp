@@ -1,7 +1,6 @@
 #include "core/track_grid.h"
 
 #include <array>
-#include <utility>
 
 #include "core/number_text.h"
 
@@ -12,33 +11,27 @@ namespace {
 bool namesANote(int noteNo) { return noteNo < 0 || (noteNo >= kFirstPitch && noteNo <= kLastRest); }
 
 // The frequency texts of the note table, written once: every note puts one.
-const std::string& frequencyText(const NoteFreqs& noteFreqs, int k) {
-  thread_local std::array<std::pair<double, std::string>, kLastPitch + 1> written{};
-  auto& [value, text] = written[static_cast<std::size_t>(k)];
-  if (text.empty() || value != noteFreqs[static_cast<std::size_t>(k)]) {
-    value = noteFreqs[static_cast<std::size_t>(k)];
-    text = numberText(value);
-  }
-  return text;
-}
-
-const std::string& textOf(const std::string* s) {
-  static const std::string empty;
-  return s ? *s : empty;
+const std::string& frequencyText(int k) {
+  static const auto texts = [] {
+    std::array<std::string, kLastPitch + 1> t;
+    for (int i = kFirstPitch; i <= kLastPitch; ++i)
+      t[static_cast<std::size_t>(i)] = numberText(noteTable().freqs[static_cast<std::size_t>(i)]);
+    return t;
+  }();
+  return texts[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
 
-void note(Grid& grid, int pictureNo, int noteNo, const NoteEntry& entry, const NoteNames& noteNames,
-          const NoteFreqs& noteFreqs) {
+void putColumn(Grid& grid, int pictureNo, int noteNo, const NoteEntryState& entry, const ColumnTexts& texts) {
   const bool clef = noteNo < 0;
   if (!namesANote(noteNo)) return;
   const Picture picture = clef ? il1Picture(0, pictureNo) : il1Picture(entry.noteType, pictureNo);
   if (!isValidPicture(picture)) return;
-  const std::string& name = clef ? kClefName : noteNames[static_cast<std::size_t>(noteNo)];
+  const std::string& name = clef ? kClefName : noteTable().names[static_cast<std::size_t>(noteNo)];
 
   int col;
-  if (entry.insertMode == 0 || clef) {
+  if (entry.mode == EntryMode::Append || clef) {
     grid.setCols(grid.Cols() + 1);
     col = grid.Cols() - 1;
     grid.setRowHeight(kRowMarker, kMarkerRowHeight);
@@ -65,12 +58,12 @@ void note(Grid& grid, int pictureNo, int noteNo, const NoteEntry& entry, const N
   if (clef) return;
 
   const bool rest = noteNo >= kFirstRest;
-  grid.setTextAt(kRowFrequency, col, rest ? kRestFrequency : frequencyText(noteFreqs, noteNo));
-  grid.setTextAt(kRowAttack, col, textOf(entry.attack));
-  grid.setTextAt(kRowRelease, col, textOf(entry.release));
-  grid.setTextAt(kRowOther, col, textOf(entry.misc));
+  grid.setTextAt(kRowFrequency, col, rest ? kRestFrequency : frequencyText(noteNo));
+  grid.setTextAt(kRowAttack, col, std::string(texts.attack));
+  grid.setTextAt(kRowRelease, col, std::string(texts.release));
+  grid.setTextAt(kRowOther, col, std::string(texts.misc));
   grid.setTextAt(kRowLength, col, numberText(rest ? entry.restLength : entry.noteLength));
-  grid.setTextAt(kRowAmplitude, col, textOf(entry.amplitude));
+  grid.setTextAt(kRowAmplitude, col, std::string(texts.amplitude));
 }
 
 }  // namespace quaverly

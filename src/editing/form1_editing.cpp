@@ -27,13 +27,13 @@ ParameterPanel panelOf(Form1& form) {
 }
 
 void writeBack(Form1& form, int row, const TextBox& box) {
-  if (Grid* grid = form.selectedGrid()) writeParameter(*grid, row, box.Text());
+  if (Grid* grid = form.tracks.selectedGrid()) writeParameter(*grid, row, box.Text());
 }
 
 }  // namespace
 
 void Form1::MSF1_Click(int) {
-  Grid* grid = selectedGrid();
+  Grid* grid = tracks.selectedGrid();
   if (!grid) return;
   ParameterPanel panel = panelOf(*this);
   selectCurrentColumn(*grid, selCol, panel);
@@ -47,7 +47,7 @@ void Form1::Text5_Change() { writeBack(*this, kRowRelease, Text5); }
 void Form1::Text6_Change() { writeBack(*this, kRowOther, Text6); }
 
 void Form1::Command2_Click() {
-  if (Grid* grid = selectedGrid()) removeSelectedColumns(*grid);
+  if (Grid* grid = tracks.selectedGrid()) removeSelectedColumns(*grid);
 }
 
 void Form1::MSF1_KeyDown(int, int keyCode, int) {

@@ -2,7 +2,6 @@
 #include <new>
 
 #include "core/form1.h"
-#include "core/track_caption.h"
 #include "scorefile/file_io.h"
 #include "scorefile/score_builder.h"
 #include "scorefile/score_parser.h"
@@ -92,25 +91,21 @@ void Form1::Command14_Click() {
     buildScore(*this, parsed.score);
   }
   fileName = name;
-  noteLength = 1;
-  noteType = 3;
-  noteWidth = 412;
+  entry.choose(noteValue(NoteDuration::Quarter));
 }
 
 void Form1::opena_Click() { Command14_Click(); }
 
 void Form1::saver() {
   if (fileName.empty()) return;
-  const ScoreText score = scoreText(TS1, MSF1);
+  const ScoreText score = scoreText(tracks);
   if (!score.ok()) {
     platform_.messages->show({saveRefusal(fileName, *score.refusal), "Save", MessageButtons::Ok, MessageIcon::Warning});
     return;
   }
   // Every cell of a written track has been read: its last column is current.
-  for (int t = 1; t <= TS1.Count(); ++t) {
-    const int n = trackNumberFromCaption(TS1.Caption(t));
-    if (Grid* grid = n > 0 ? MSF1.find(n) : nullptr; grid && grid->Cols() > 1) grid->setCol(grid->Cols() - 1);
-  }
+  for (const TrackList::Track& track : tracks.inTabOrder())
+    if (track.grid.Cols() > 1) track.grid.setCol(track.grid.Cols() - 1);
   if (const std::string why = replaceFileContents(fileName, score.text); !why.empty())
     platform_.messages->show({saveFailure(fileName, why), "Save", MessageButtons::Ok, MessageIcon::Warning});
 }

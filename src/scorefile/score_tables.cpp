@@ -5,17 +5,6 @@
 
 namespace quaverly {
 
-NoteKind noteKindForLength(double length) {
-  if (length <= 0.125) return {6, 412, 0.125};
-  if (length <= 0.25) return {5, 412, 0.25};
-  if (length <= 0.5) return {4, 412, 0.5};
-  if (length <= 1) return {3, 412, 1};
-  if (length <= 2) return {2, 547, 2};
-  return {1, 727, 4};
-}
-
-const RestColumn GapRests::kWholeRest{89, 727, 6, 4};
-
 double timeQuantum(double magnitude) {
   magnitude = std::fabs(magnitude);
   if (!(magnitude > 0) || !std::isfinite(magnitude)) return 0;
@@ -24,21 +13,22 @@ double timeQuantum(double magnitude) {
 
 GapRests::GapRests(double gap, double quantum) {
   if (!(gap >= kNoGap)) return;  // no gap, an overlap, or not a number
-  static constexpr RestColumn kShorter[] = {
-      {90, 547, 2, 2}, {91, 412, 3, 1}, {92, 412, 4, 0.5}, {93, 412, 5, 0.25}};
-  wholeRests_ = std::floor((gap + kNoGap) / kWholeRest.length);
-  double remaining = gap - wholeRests_ * kWholeRest.length;
-  for (const RestColumn& rest : kShorter) {
-    if (remaining >= rest.length - kNoGap) {
-      tail_[tailCount_++] = rest;
-      remaining -= rest.length;
+  const double whole = noteValue(NoteDuration::Whole).beats;
+  wholeRests_ = std::floor((gap + kNoGap) / whole);
+  double remaining = gap - wholeRests_ * whole;
+  // Half to sixteenth at most once each; the thirty-second takes what is left.
+  for (std::size_t i = 1; i + 1 < kNoteValues.size(); ++i) {
+    const NoteValue& rest = kNoteValues[i];
+    if (remaining >= rest.beats - kNoGap) {
+      tail_[tailCount_++] = {&rest, rest.beats};
+      remaining -= rest.beats;
     }
   }
   if (quantum > 0) {
     const double rounded = std::round(remaining / quantum) * quantum;
     if (rounded >= kNoGap) remaining = rounded;
   }
-  if (remaining >= kNoGap) tail_[tailCount_++] = RestColumn{94, 412, 1, remaining};
+  if (remaining >= kNoGap) tail_[tailCount_++] = RestColumn{&noteValue(NoteDuration::ThirtySecond), remaining};
 }
 
 int pitchForFrequency(double frequency, const NoteFreqs& noteFreqs) {

@@ -6,28 +6,17 @@
 #include <cstddef>
 
 #include "core/note_table.h"
+#include "core/note_values.h"
 
 namespace quaverly {
-
-// The note type, column width and length that a note of a given length is
-// drawn with.
-struct NoteKind {
-  int noteType = 3;
-  int noteWidth = 412;
-  double noteLength = 1;
-};
-NoteKind noteKindForLength(double length);
 
 // Sums of lengths such as 0.1 + 0.2 are not exact in binary: a gap shorter
 // than this is no gap, and a gap this close below a rest's length is that rest.
 constexpr double kNoGap = 1e-6;
 
-// One rest column: its note index, width in twips, picture of the Rest1
-// list and length in beats.
+// One rest column: the value it is drawn as, and its length in beats.
 struct RestColumn {
-  int index = 0;
-  int width = 412;
-  int picture = 1;
+  const NoteValue* value = &noteValue(NoteDuration::ThirtySecond);
   double length = 0;
 };
 
@@ -50,12 +39,12 @@ class GapRests {
 
   template <class Put>
   void forEach(Put&& put) const {
-    for (double k = 0; k < wholeRests_; ++k) put(kWholeRest);
+    const RestColumn whole{&noteValue(NoteDuration::Whole), noteValue(NoteDuration::Whole).beats};
+    for (double k = 0; k < wholeRests_; ++k) put(whole);
     for (std::size_t i = 0; i < tailCount_; ++i) put(tail_[i]);
   }
 
  private:
-  static const RestColumn kWholeRest;
   double wholeRests_ = 0;
   std::array<RestColumn, 5> tail_{};
   std::size_t tailCount_ = 0;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/track_caption.h"
 #include "core/track_grid.h"
 #include "scorefile/score_fields.h"
 #include "scorefile/score_parser.h"
@@ -75,14 +74,12 @@ bool otherFillsAField(std::string_view other) { return !trimBlanks(other.substr(
 
 class Writer {
  public:
-  Writer(const TabStrip& tabs, const GridArray& grids) : tabs_(tabs), grids_(grids) {}
+  explicit Writer(const TrackList& tracks) : tracks_(tracks) {}
 
   ScoreText run() {
-    for (int t = 1; t <= tabs_.Count() && !result_.refusal; ++t) {
-      const std::string& caption = tabs_.Caption(t);
-      const int n = trackNumberFromCaption(caption);
-      if (n <= 0 || !grids_.isLoaded(n)) continue;
-      writeTrack(trackNumberText(caption), grids_(n));
+    for (const TrackList::Track& track : tracks_.inTabOrder()) {
+      if (result_.refusal) break;
+      writeTrack(std::to_string(track.number), track.grid);
     }
     if (result_.refusal) result_.text.clear();
     return std::move(result_);
@@ -205,8 +202,7 @@ class Writer {
 
   std::string& out() { return result_.text; }
 
-  const TabStrip& tabs_;
-  const GridArray& grids_;
+  const TrackList& tracks_;
   ScoreText result_;
   std::size_t columns_ = 0;
   // The length and frequency of the note being written, each read once.
@@ -216,6 +212,6 @@ class Writer {
 }  // namespace
 
 
-ScoreText scoreText(const TabStrip& tabs, const GridArray& grids) { return Writer(tabs, grids).run(); }
+ScoreText scoreText(const TrackList& tracks) { return Writer(tracks).run(); }
 
 }  // namespace quaverly

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/controls/grid_array.h"
-#include "core/controls/tab_strip.h"
+#include "core/track_list.h"
 
 namespace quaverly {
 
@@ -26,6 +25,6 @@ struct ScoreText {
   bool ok() const { return !refusal; }
 };
 
-ScoreText scoreText(const TabStrip& tabs, const GridArray& grids);
+ScoreText scoreText(const TrackList& tracks);
 
 }  // namespace quaverly

@@ -29,8 +29,12 @@ TabStripView::TabStripView(TabStrip& model, TwipScale scale, QWidget* parent)
   });
 
   // The tabs' height, rounded up to whole twips' worth of pixels, so the
-  // grids on the client area do not cover the tabs.
-  model_.setTabHeight(static_cast<int>(std::ceil(scale.twips(barHeight()))));
+  // grids on the client area do not cover the tabs. The strip may have no
+  // tab yet, so the height is measured on a tab of its own.
+  QTabBar probe;
+  probe.setFont(bar_->font());
+  probe.addTab(QStringLiteral("Track 1"));
+  model_.setTabHeight(static_cast<int>(std::ceil(scale.twips(probe.sizeHint().height()))));
 }
 
 int TabStripView::barHeight() const { return bar_->sizeHint().height(); }

@@ -27,15 +27,17 @@ struct StartedWindow {
   bool visible;
   std::vector<std::string> tabs;
   std::vector<std::string> track1Names;
-  int noteType, noteWidth, insertMode, selCol, lastTrack;
+  int noteType, noteWidth;
+  EntryMode mode;
+  int selCol, lastTrack;
   double noteLength;
   std::string fileName;
   bool operator==(const StartedWindow&) const = default;
 };
 
 StartedWindow look(Form1& form) {
-  StartedWindow w{form.window.Visible(), {}, {}, form.noteType, form.noteWidth, form.insertMode,
-                  form.selCol, form.lastTrack, form.noteLength, form.fileName};
+  StartedWindow w{form.window.Visible(), {}, {}, form.entry.noteType, form.entry.noteWidth, form.entry.mode,
+                  form.selCol, form.lastTrack, form.entry.noteLength, form.fileName};
   for (int i = 1; i <= form.TS1.Count(); ++i) w.tabs.push_back(form.TS1.Caption(i));
   Grid& grid = form.MSF1(1);
   for (int c = 0; c < grid.Cols(); ++c) w.track1Names.push_back(grid.textAt(0, c));

@@ -13,7 +13,7 @@ namespace quaverly::testing {
 class EditingFixture : public FormFixture {
  protected:
   int indexOf(const std::string& name) {
-    const auto& names = form->noteNames;
+    const auto& names = noteTable().names;
     const auto it = std::find(names.begin() + 1, names.end(), name);
     EXPECT_NE(it, names.end()) << name;
     return static_cast<int>(it - names.begin());
@@ -21,8 +21,8 @@ class EditingFixture : public FormFixture {
   // Appends a pitched note ("C 4") or a rest ("1/8 R", with its length) to a track.
   void put(const std::string& name, int track = 1, double restLength = 1) {
     const int index = indexOf(name);
-    form->restLength = restLength;
-    form->note(isRest(index) ? 1 : index, grid(track), index);
+    form->entry.restLength = restLength;
+    form->putColumn(grid(track), isRest(index) ? 1 : index, index);
   }
   // What the user types into a box; a named string also keeps GCC 12 from a
   // false "may be used uninitialized" on short literals moved into userEdit.

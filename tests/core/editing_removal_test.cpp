@@ -18,7 +18,7 @@ class Removal : public EditingFixture {
     const int widths[] = {727, 547, 412, 500};
     const char* notes[] = {"C 4", "D 4", "E 4", "F 4"};
     for (int i = 0; i < 4; ++i) {
-      form->noteWidth = static_cast<std::int16_t>(widths[i]);
+      form->entry.noteWidth = widths[i];
       type(form->Text7, std::string("attack of ") + notes[i]);
       put(notes[i]);
     }

@@ -15,7 +15,7 @@ using Palette = EntryFixture;
 
 TEST_F(Keyboard, AClickBeforeAnyPointerMoveGivesTheLowestKey) {
   form->Image1.userClick();
-  EXPECT_EQ(form->noteIndex, 1);
+  EXPECT_EQ(form->entry.noteIndex, 1);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A -1"}));
   EXPECT_EQ(lastColumn(1), (Column{"A -1", il1Picture(3, 1), 412, "1", "110"}));
   EXPECT_EQ(grid(1).Col(), 1);
@@ -27,7 +27,7 @@ TEST_F(Keyboard, PointerMovesOnlyStoreThePosition) {
   EXPECT_EQ(form->mouseX, -12.5f);
   EXPECT_EQ(form->mouseY, 99999.0f);
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
-  EXPECT_EQ(form->noteIndex, 0);
+  EXPECT_EQ(form->entry.noteIndex, 0);
 }
 
 TEST_F(Keyboard, AClickPutsTheKeyUnderTheLastPointerPosition) {
@@ -50,10 +50,10 @@ TEST_F(Keyboard, AClickPutsTheKeyUnderTheLastPointerPosition) {
     SCOPED_TRACE(::testing::Message() << "X = " << c.x << ", Y = " << c.y);
     form->Image1.userMouseMove(0, 0, c.x, c.y);
     form->Image1.userClick();
-    EXPECT_EQ(form->noteIndex, c.key);
+    EXPECT_EQ(form->entry.noteIndex, c.key);
     ASSERT_EQ(grid(1).Cols(), ++cols);
     EXPECT_EQ(grid(1).Col(), cols - 1);
-    EXPECT_EQ(lastColumn(1).name, form->noteNames[static_cast<std::size_t>(c.key)]);
+    EXPECT_EQ(lastColumn(1).name, noteTable().names[static_cast<std::size_t>(c.key)]);
     EXPECT_EQ(lastColumn(1).picture, il1Picture(3, c.key));
   }
 }
@@ -89,9 +89,9 @@ TEST_F(Palette, ShowsExactlyTheClickedTypeSelectedAndSetsItsValues) {
         for (int j = 0; j < 6; ++j)
           EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(),
                     listPicture(PictureList::Notetypes, j == i ? selected[j] : unselected[j]));
-        EXPECT_EQ(form->noteType, p.noteType);
-        EXPECT_EQ(form->noteWidth, p.width);
-        EXPECT_EQ(numberText(form->noteLength), p.length);
+        EXPECT_EQ(form->entry.noteType, p.noteType);
+        EXPECT_EQ(form->entry.noteWidth, p.width);
+        EXPECT_EQ(numberText(form->entry.noteLength), p.length);
       }
     }
   // Choosing a type puts nothing.
@@ -135,7 +135,7 @@ TEST_F(Keyboard, WithNoTabLeftAClickPutsNothing) {
   form->Command5_Click();  // the scripted message box answers OK
   ASSERT_EQ(form->TS1.Count(), 0);
   clickKey(kA3);
-  EXPECT_EQ(form->noteIndex, 49);
+  EXPECT_EQ(form->entry.noteIndex, 49);
   EXPECT_EQ(form->MSF1.indices(), std::vector<int>{0});
   EXPECT_EQ(form->MSF1.templateGrid().Cols(), 0);
 }

@@ -35,11 +35,11 @@ TEST_F(Rests, EveryRestKeepsItsOwnWidthAndLengthWhateverThePaletteSays) {
       (form.get()->*rest.button).userClick();
       EXPECT_EQ(lastColumn(1), rest.column);
       EXPECT_EQ(grid(1).Col(), grid(1).Cols() - 1);
-      EXPECT_EQ(form->noteIndex, rest.noteIndex);
-      EXPECT_EQ(form->restLength, rest.restLength);
+      EXPECT_EQ(form->entry.noteIndex, rest.noteIndex);
+      EXPECT_EQ(form->entry.restLength, rest.restLength);
       // The palette's choice is in force again for the next key.
-      EXPECT_EQ(form->noteWidth, type.width);
-      EXPECT_EQ(form->noteType, type.noteType);
+      EXPECT_EQ(form->entry.noteWidth, type.width);
+      EXPECT_EQ(form->entry.noteType, type.noteType);
       clickKey(kA1);
       EXPECT_EQ(lastColumn(1), (Column{"A 1", il1Picture(type.noteType, 25), type.width, type.length, "440"}));
     }
@@ -74,7 +74,7 @@ TEST_F(Rests, InsertModeWithANoteCurrentPutsTheRestInItsPlace) {
   EXPECT_EQ(columnAt(grid(1), 1), (Column{"A 1", il1Picture(3, 25), 412, "1", "440"}));
   EXPECT_EQ(columnAt(grid(1), 3), (Column{"A 3", il1Picture(1, 49), 727, "4", "1760"}));
   EXPECT_EQ(columnAt(grid(1), 4), (Column{"A 1", il1Picture(1, 25), 727, "4", "440"}));
-  EXPECT_EQ(form->noteWidth, 727);
+  EXPECT_EQ(form->entry.noteWidth, 727);
 }
 
 TEST_F(Rests, InsertModeWithTheClefCurrentPutsTheRestBehindTheClef) {
@@ -92,11 +92,11 @@ TEST_F(Rests, InsertModeWithTheClefCurrentPutsTheRestBehindTheClef) {
 TEST_F(Rests, WhenNoColumnIsPutTheCurrentColumnKeepsItsPicture) {
   // A note type that names no picture list makes `note` put nothing; the
   // rest's picture must then not land on the Clef that is current.
-  form->noteType = 7;
+  form->entry.noteType = 7;
   form->Command8_Click();
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
   EXPECT_EQ(columnAt(grid(1), 0), kClefColumn);
-  EXPECT_EQ(form->noteWidth, 412);
+  EXPECT_EQ(form->entry.noteWidth, 412);
 }
 
 TEST_F(Rests, WithNoTabLeftARestPutsNothingAndRestoresTheWidth) {
@@ -104,9 +104,9 @@ TEST_F(Rests, WithNoTabLeftARestPutsNothingAndRestoresTheWidth) {
   form->Command5_Click();  // the scripted message box answers OK
   ASSERT_EQ(form->TS1.Count(), 0);
   form->Command7_Click();
-  EXPECT_EQ(form->noteIndex, 89);
-  EXPECT_EQ(form->restLength, 4);
-  EXPECT_EQ(form->noteWidth, 547);
+  EXPECT_EQ(form->entry.noteIndex, 89);
+  EXPECT_EQ(form->entry.restLength, 4);
+  EXPECT_EQ(form->entry.noteWidth, 547);
   EXPECT_EQ(form->MSF1.indices(), std::vector<int>{0});
   EXPECT_EQ(form->MSF1.templateGrid().Cols(), 0);
 }

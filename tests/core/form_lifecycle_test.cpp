@@ -21,14 +21,14 @@ TEST_F(Lifecycle, StartUpLeavesTrackOneWithItsClef) {
   EXPECT_EQ(grid(1).Height(), form->TS1.ClientHeight());
 
   EXPECT_EQ(form->selCol, 1);
-  EXPECT_EQ(form->noteLength, 1);
-  EXPECT_EQ(form->noteType, 3);
-  EXPECT_EQ(form->noteWidth, 412);
-  EXPECT_EQ(form->insertMode, 0);
+  EXPECT_EQ(form->entry.noteLength, 1);
+  EXPECT_EQ(form->entry.noteType, 3);
+  EXPECT_EQ(form->entry.noteWidth, 412);
+  EXPECT_EQ(form->entry.mode, EntryMode::Append);
   EXPECT_EQ(form->lastTrack, 1);
   EXPECT_EQ(form->fileName, "");
-  EXPECT_EQ(form->noteIndex, 0);
-  EXPECT_EQ(form->noteNames[25], "A 1");
+  EXPECT_EQ(form->entry.noteIndex, 0);
+  EXPECT_EQ(noteTable().names[25], "A 1");
 
   // The quarter note selected on the palette, Add Note active.
   EXPECT_EQ(form->Image4.picture(), listPicture(PictureList::Notetypes, 10));
@@ -82,7 +82,7 @@ TEST_F(Lifecycle, NewAfterTracksOneThreeAndFourStartsAgain) {
   ASSERT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 3", "Track 4"}));
   form->Command3_Click();
   form->fileName = "/tmp/some.sco";
-  form->noteType = 5;
+  form->entry.noteType = 5;
   form->Text10.setText("99");
   form->Label8.setCaption("C 4");
 
@@ -91,9 +91,9 @@ TEST_F(Lifecycle, NewAfterTracksOneThreeAndFourStartsAgain) {
   EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 1}));
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
   EXPECT_EQ(form->fileName, "");
-  EXPECT_EQ(form->insertMode, 0);
+  EXPECT_EQ(form->entry.mode, EntryMode::Append);
   EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 4));
-  EXPECT_EQ(form->noteType, 3);
+  EXPECT_EQ(form->entry.noteType, 3);
   EXPECT_EQ(form->Text10.Text(), "99");  // the boxes and the panel are left as they were
   EXPECT_EQ(form->Label8.Caption(), "C 4");
   form->Command4_Click();
@@ -129,11 +129,11 @@ TEST_F(Lifecycle, ExitAndClosingEndTheProgram) {
 
 TEST_F(Lifecycle, EntryModeButtons) {
   form->Command3.userClick();
-  EXPECT_EQ(form->insertMode, -1);
+  EXPECT_EQ(form->entry.mode, EntryMode::Insert);
   EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 3));
   EXPECT_EQ(form->Command3.picture(), listPicture(PictureList::Control, 2));
   form->Command1.userClick();
-  EXPECT_EQ(form->insertMode, 0);
+  EXPECT_EQ(form->entry.mode, EntryMode::Append);
   EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 4));
   EXPECT_EQ(form->Command3.picture(), listPicture(PictureList::Control, 1));
 }

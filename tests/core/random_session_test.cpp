@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/form1.h"
-#include "core/track_caption.h"
 #include "core/number_text.h"
 #include "support/scripted_ports.h"
 
@@ -46,9 +45,9 @@ std::ostream& operator<<(std::ostream& os, const SavedTrack& t) {
 // a pitched note write none.
 std::vector<SavedTrack> savedNotes(Form1& form) {
   std::vector<SavedTrack> out;
-  for (int t = 1; t <= form.TS1.Count(); ++t) {
-    const int n = trackNumberFromCaption(form.TS1.Caption(t));
-    const Grid& g = form.MSF1(n);
+  for (const TrackList::Track& trackOfTab : form.tracks.inTabOrder()) {
+    const int n = trackOfTab.number;
+    const Grid& g = trackOfTab.grid;
     SavedTrack track{n, {}};
     double start = 0;
     for (int c = 1; c < g.Cols(); ++c) {
@@ -122,7 +121,7 @@ class RandomSession {
     Image* palette[] = {&form_.Image2, &form_.Image3, &form_.Image4, &form_.Image5, &form_.Image6, &form_.Image7};
     Button* rests[] = {&form_.Command7, &form_.Command8, &form_.Command9,
                        &form_.Command10, &form_.Command11, &form_.Command12};
-    Grid* grid = form_.selectedGrid();
+    Grid* grid = form_.tracks.selectedGrid();
 
     switch (pick(0, 15)) {
       case 0:
@@ -285,7 +284,7 @@ class RandomSession {
     // Tabs and grids in step.
     std::set<int> fromTabs;
     for (int t = 1; t <= form_.TS1.Count(); ++t) {
-      const int n = trackNumberFromCaption(form_.TS1.Caption(t));
+      const int n = form_.tracks.numberAt(t);
       if (form_.TS1.Caption(t) != trackCaption(n)) return fail("a tab reads \"" + form_.TS1.Caption(t) + "\"");
       if (!fromTabs.insert(n).second) return fail("two tabs name track " + std::to_string(n));
     }
@@ -304,9 +303,9 @@ class RandomSession {
         if (g.textAt(kRowName, c) == kClefName) return fail("a second Clef in grid " + std::to_string(n));
     }
     // What the user sees is the selected track.
-    const int selected = form_.selectedTrack();
+    const int selected = form_.tracks.selectedNumber();
     if (selected != 0 && form_.MSF1.frontmost() != selected) return fail("the grid in front is not the selected track's");
-    if (form_.noteWidth != 412 && form_.noteWidth != 547 && form_.noteWidth != 727) fail("noteWidth left at a rest's value");
+    if (form_.entry.noteWidth != 412 && form_.entry.noteWidth != 547 && form_.entry.noteWidth != 727) fail("noteWidth left at a rest's value");
   }
 
   std::uint32_t seed_;

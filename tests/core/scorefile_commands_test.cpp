@@ -86,17 +86,17 @@ TEST_F(FileCommands, SaveAsAlwaysAsksAndItsCancelForgetsTheFile) {
 TEST_F(FileCommands, ACancelledOpenKeepsTheScoreButForgetsTheFileAndTheNoteType) {
   putNote(1, 25, 4);
   form->fileName = "/somewhere/score.sco";
-  form->noteType = 1;
-  form->noteWidth = 727;
-  form->noteLength = 4;
+  form->entry.noteType = 1;
+  form->entry.noteWidth = 727;
+  form->entry.noteLength = 4;
   form->opena_Click();  // the menu entry is the button; cancelled
   ASSERT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(ports.files.asked[0].title, "Open");
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
   EXPECT_EQ(form->fileName, "");
-  EXPECT_EQ(form->noteType, 3);
-  EXPECT_EQ(form->noteWidth, 412);
-  EXPECT_EQ(form->noteLength, 1);
+  EXPECT_EQ(form->entry.noteType, 3);
+  EXPECT_EQ(form->entry.noteWidth, 412);
+  EXPECT_EQ(form->entry.noteLength, 1);
   EXPECT_TRUE(ports.messages.shown.empty());
 }
 

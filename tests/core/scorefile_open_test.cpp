@@ -23,7 +23,7 @@ TEST_F(ScoreOpen, TheExampleFileComesBack) {
   const std::string path = folder.file("example.sco");
   writeBytes(path, kExample);
   putNote(1, 40, 4);  // the score before is thrown away
-  form->noteType = 1;
+  form->entry.noteType = 1;
   open(path);
   EXPECT_TRUE(ports.messages.shown.empty());
   EXPECT_EQ(tabs(), std::vector<std::string>{"Track 1"});
@@ -35,9 +35,9 @@ TEST_F(ScoreOpen, TheExampleFileComesBack) {
   EXPECT_EQ(grid(1).ColWidth(1), 412);
   EXPECT_EQ(grid(1).Col(), 2);
   EXPECT_EQ(form->fileName, path);
-  EXPECT_EQ(form->noteType, 3);
-  EXPECT_EQ(form->noteLength, 1);
-  EXPECT_EQ(form->noteWidth, 412);
+  EXPECT_EQ(form->entry.noteType, 3);
+  EXPECT_EQ(form->entry.noteLength, 1);
+  EXPECT_EQ(form->entry.noteWidth, 412);
 
   // Saving what was opened gives the same bytes.
   form->Command13_Click();
@@ -107,8 +107,8 @@ TEST_F(ScoreOpen, PitchAndNoteTypeComeFromFrequencyAndLength) {
   EXPECT_EQ(grid(1).textAt(kRowFrequency, 6), "20000");
   EXPECT_EQ(grid(1).textAt(kRowLength, 2), "0.2");
   // Whatever the last note was, the next one is a quarter note.
-  EXPECT_EQ(form->noteType, 3);
-  EXPECT_EQ(form->noteLength, 1);
+  EXPECT_EQ(form->entry.noteType, 3);
+  EXPECT_EQ(form->entry.noteLength, 1);
 }
 
 TEST_F(ScoreOpen, TracksComeBackInTheOrderOfTheirTabs) {
@@ -124,7 +124,7 @@ TEST_F(ScoreOpen, TracksComeBackInTheOrderOfTheirTabs) {
   EXPECT_EQ(names(2), (std::vector<std::string>{"Clef", "A -1"}));
   EXPECT_EQ(form->TS1.SelectedIndex(), 1);
   EXPECT_EQ(form->MSF1.frontmost(), 1);
-  EXPECT_EQ(form->selectedGrid(), &grid(1));
+  EXPECT_EQ(form->tracks.selectedGrid(), &grid(1));
   for (int n : {1, 2, 3}) EXPECT_EQ(grid(n).Col(), grid(n).Cols() - 1) << n;
   EXPECT_EQ(form->lastTrack, 2);
   form->Command4_Click();  // 3 is taken: the next free number
@@ -139,7 +139,7 @@ TEST_F(ScoreOpen, AFirstTrackOtherThanOneLeavesNoStrayTrackOne) {
   open(path);
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 5", "Track 7"}));
   EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 5, 7}));
-  EXPECT_EQ(form->selectedTrack(), 5);
+  EXPECT_EQ(form->tracks.selectedNumber(), 5);
   EXPECT_EQ(form->MSF1.frontmost(), 5);
   EXPECT_TRUE(grid(5).Visible());
 }
@@ -162,7 +162,8 @@ struct FormState {
   std::vector<std::vector<std::string>> cells;
   std::vector<int> widths, cols;
   std::string fileName;
-  int noteType = 0, noteWidth = 0, insertMode = 0, lastTrack = 0;
+  int noteType = 0, noteWidth = 0, lastTrack = 0;
+  EntryMode mode = EntryMode::Append;
   double noteLength = 0;
   bool operator==(const FormState&) const = default;
 };
@@ -182,10 +183,10 @@ FormState stateOf(Form1& form) {
     }
   }
   s.fileName = form.fileName;
-  s.noteType = form.noteType;
-  s.noteWidth = form.noteWidth;
-  s.noteLength = form.noteLength;
-  s.insertMode = form.insertMode;
+  s.noteType = form.entry.noteType;
+  s.noteWidth = form.entry.noteWidth;
+  s.noteLength = form.entry.noteLength;
+  s.mode = form.entry.mode;
   s.lastTrack = form.lastTrack;
   return s;
 }
@@ -213,8 +214,8 @@ TEST_F(ScoreOpen, AFileThatIsNoGoodChangesNothingAndSaysWhy) {
   putNote(2, 30, 0.5);
   selectTab(2);
   form->fileName = "/home/someone/work.sco";
-  form->noteType = 4;
-  form->noteLength = 0.5;
+  form->entry.noteType = 4;
+  form->entry.noteLength = 0.5;
   form->Command3_Click();
   const FormState before = stateOf(*form);
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/track_caption.h"
 #include "scorefile/score_builder.h"
 #include "scorefile/score_fields.h"
 #include "scorefile/score_parser.h"
@@ -22,8 +21,8 @@ using NoteList = std::vector<std::vector<std::string>>;
 
 NoteList pitchedNotes(Form1& form) {
   NoteList out;
-  for (int t = 1; t <= form.TS1.Count(); ++t) {
-    const Grid& g = form.MSF1(trackNumberFromCaption(form.TS1.Caption(t)));
+  for (const TrackList::Track& trackOfTab : form.tracks.inTabOrder()) {
+    const Grid& g = trackOfTab.grid;
     NoteList track;
     for (int c = 1; c < g.Cols(); ++c) {
       if (g.textAt(kRowFrequency, c) == kRestFrequency) continue;
@@ -32,7 +31,7 @@ NoteList pitchedNotes(Form1& form) {
       track.push_back(note);
     }
     if (track.empty()) continue;
-    out.push_back({form.TS1.Caption(t)});
+    out.push_back({trackCaption(trackOfTab.number)});
     out.insert(out.end(), track.begin(), track.end());
   }
   return out;
@@ -68,8 +67,8 @@ class RoundTrip : public ScoreFileFixture {
   template <class SetNote>
   void fillTracks(int mostColumns, SetNote&& setNote) {
     static const double typeLengths[] = {4, 2, 1, 0.5, 0.25, 0.125};
-    for (int t = 1; t <= form->TS1.Count(); ++t) {
-      const int n = trackNumberFromCaption(form->TS1.Caption(t));
+    for (const TrackList::Track& track : form->tracks.inTabOrder()) {
+      const int n = track.number;
       const int columns = between(0, mostColumns);
       bool pitched = false;
       for (int c = 0; c < columns; ++c) {
@@ -87,7 +86,7 @@ class RoundTrip : public ScoreFileFixture {
 
   // What Save and Open do between the dialog and the disk; the text written.
   std::string saveAndReopen() {
-    const ScoreText text = scoreText(form->TS1, form->MSF1);
+    const ScoreText text = scoreText(form->tracks);
     EXPECT_TRUE(text.ok()) << text.refusal->why;
     const ParsedScore parsed = parseScore(text.text);
     EXPECT_TRUE(parsed.ok()) << parsed.error->what;
@@ -179,7 +178,7 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
         if (chance(0.25)) g.setTextAt(r, col, pick(anything));
       if (chance(0.25)) g.setTextAt(kRowOther, col, pick(others));
     });
-    if (!scoreText(form->TS1, form->MSF1).ok()) {
+    if (!scoreText(form->tracks).ok()) {
       ++refused;
       continue;
     }

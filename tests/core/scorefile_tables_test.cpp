@@ -71,16 +71,16 @@ TEST(ScoreTables, NoteTypeFromLength) {
                         {100, 1, 727, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    const NoteKind k = noteKindForLength(c.length);
-    EXPECT_EQ(k.noteType, c.type);
-    EXPECT_EQ(k.noteWidth, c.width);
-    EXPECT_EQ(k.noteLength, c.noteLength);
+    const NoteValue& v = noteValueForLength(c.length);
+    EXPECT_EQ(v.noteType, c.type);
+    EXPECT_EQ(v.columnWidth, c.width);
+    EXPECT_EQ(v.beats, c.noteLength);
   }
 }
 
 std::vector<std::pair<int, double>> restsOf(double gap) {
   std::vector<std::pair<int, double>> out;
-  GapRests(gap).forEach([&](const RestColumn& r) { out.emplace_back(r.index, r.length); });
+  GapRests(gap).forEach([&](const RestColumn& r) { out.emplace_back(r.value->restIndex, r.length); });
   EXPECT_EQ(static_cast<double>(out.size()), GapRests(gap).count());
   return out;
 }
@@ -103,9 +103,9 @@ TEST(ScoreTables, GapsFillWithTheLargestRestsFirst) {
 
   RestColumn last;
   GapRests(5.5).forEach([&](const RestColumn& r) { last = r; });
-  EXPECT_EQ(last.index, 92);
-  EXPECT_EQ(last.width, 412);
-  EXPECT_EQ(last.picture, 4);
+  EXPECT_EQ(last.value->restIndex, 92);
+  EXPECT_EQ(last.value->columnWidth, 412);
+  EXPECT_EQ(last.value->restPicture, 4);
   EXPECT_EQ(GapRests(1e9).count(), 250000000.0);
 }
 
@@ -137,9 +137,9 @@ TEST(ScoreTables, RestColumnsHaveTheirWidthAndPicture) {
     int n = 0;
     GapRests(c.gap).forEach([&](const RestColumn& r) {
       ++n;
-      EXPECT_EQ(r.index, c.index);
-      EXPECT_EQ(r.width, c.width);
-      EXPECT_EQ(r.picture, c.picture);
+      EXPECT_EQ(r.value->restIndex, c.index);
+      EXPECT_EQ(r.value->columnWidth, c.width);
+      EXPECT_EQ(r.value->restPicture, c.picture);
     });
     EXPECT_EQ(n, 1);
   }

@@ -58,19 +58,16 @@ class ScoreFileFixture : public FormFixture {
  protected:
   // A pitched note of the given length with the boxes' defaults.
   void putNote(int track, int pitch, double length) {
-    const NoteKind kind = noteKindForLength(length);
-    form->noteType = static_cast<std::int16_t>(kind.noteType);
-    form->noteWidth = static_cast<std::int16_t>(kind.noteWidth);
-    form->noteLength = length;
-    form->note(pitch, grid(track), pitch);
+    form->entry.choose(noteValueForLength(length));
+    form->entry.noteLength = length;
+    form->putColumn(grid(track), pitch, pitch);
   }
   // A rest as a rest button puts it: index 89 (whole) to 94 (thirty-second).
   void putRest(int track, int index) {
-    static const double lengths[] = {4, 2, 1, 0.5, 0.25, 0.125};
-    static const int pictures[] = {6, 2, 3, 4, 5, 1};
-    form->restLength = lengths[index - kFirstRest];
-    form->note(1, grid(track), index);
-    grid(track).setPictureAt(kRowPicture, grid(track).Col(), listPicture(PictureList::Rest1, pictures[index - kFirstRest]));
+    const NoteValue& rest = kNoteValues[static_cast<std::size_t>(index - kFirstRest)];
+    form->entry.restLength = rest.beats;
+    form->putColumn(grid(track), 1, index);
+    grid(track).setPictureAt(kRowPicture, grid(track).Col(), listPicture(PictureList::Rest1, rest.restPicture));
   }
   void setCell(int track, int col, int row, const std::string& text) { grid(track).setTextAt(row, col, text); }
 

@@ -38,7 +38,7 @@ class FileSizeLimit {
 const std::string kHeader = ";Instrument\tStart\tLength\tAmplitude\tFrequency\tAttack\tRelease\tOther\r\n";
 
 std::string written(Form1& form) {
-  const ScoreText text = scoreText(form.TS1, form.MSF1);
+  const ScoreText text = scoreText(form.tracks);
   EXPECT_TRUE(text.ok()) << (text.refusal ? text.refusal->field + " " + text.refusal->why : "");
   return text.text;
 }
@@ -235,9 +235,9 @@ TEST_F(ScoreWriter, ARestWithoutANumberLengthIsRefusedOnlyWhenANoteFollows) {
   putNote(1, 25, 1);
   putRest(1, 91);
   setCell(1, 2, kRowLength, "long");
-  EXPECT_TRUE(scoreText(form->TS1, form->MSF1).ok());
+  EXPECT_TRUE(scoreText(form->tracks).ok());
   putNote(1, 25, 1);
-  const ScoreText text = scoreText(form->TS1, form->MSF1);
+  const ScoreText text = scoreText(form->tracks);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.refusal->column, 2);
   EXPECT_EQ(text.refusal->field, "length");
@@ -248,7 +248,7 @@ TEST_F(ScoreWriter, AGapTooLongToReadBackIsRefused) {
   putRest(1, 89);
   setCell(1, 1, kRowLength, "1e300");
   putNote(1, 25, 1);
-  const ScoreText text = scoreText(form->TS1, form->MSF1);
+  const ScoreText text = scoreText(form->tracks);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.refusal->column, 2);
   EXPECT_EQ(text.refusal->field, "start");

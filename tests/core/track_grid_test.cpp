@@ -9,18 +9,11 @@
 namespace quaverly {
 namespace {
 
-// A track grid with the default boxes, filled through `note` alone.
+// A track grid with the default boxes, filled through `putColumn` alone.
 class TrackGridTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    noteLoad(names, freqs);
-    entry.amplitude = &amplitude;
-    entry.attack = &attack;
-    entry.release = &release;
-    entry.misc = &misc;
-    put(1, kClefIndex);
-  }
-  void put(int pictureNo, int noteNo) { note(grid, pictureNo, noteNo, entry, names, freqs); }
+  void SetUp() override { put(1, kClefIndex); }
+  void put(int pictureNo, int noteNo) { putColumn(grid, pictureNo, noteNo, entry, {amplitude, attack, release, misc}); }
   void putPitch(int index) { put(index, index); }
   std::vector<std::string> row(int r) {
     std::vector<std::string> out;
@@ -33,10 +26,8 @@ class TrackGridTest : public ::testing::Test {
     return out;
   }
 
-  NoteNames names;
-  NoteFreqs freqs{};
   std::string amplitude = "70", attack = "0", release = "0", misc;
-  NoteEntry entry;
+  NoteEntryState entry;
   Grid grid{"MSF1(1)", Grid::Design{}};
 };
 
@@ -101,7 +92,7 @@ TEST_F(TrackGridTest, InsertShiftsNotesRightButLeavesMarkerColours) {
   grid.setBackColorAt(kRowMarker, 1, Colour::white());
   grid.setBackColorAt(kRowMarker, 2, Colour::activeTitleBar());
 
-  entry.insertMode = -1;
+  entry.mode = EntryMode::Insert;
   grid.setCol(1);
   grid.setRow(5);  // the current row plays no part
   putPitch(57);
@@ -119,7 +110,7 @@ TEST_F(TrackGridTest, InsertShiftsNotesRightButLeavesMarkerColours) {
 TEST_F(TrackGridTest, InsertWithTheLastColumnCurrentTakesItsPlace) {
   putPitch(52);
   putPitch(54);
-  entry.insertMode = -1;
+  entry.mode = EntryMode::Insert;
   putPitch(56);  // D 4 is current: E 4 takes its place
   EXPECT_EQ(row(kRowName), (std::vector<std::string>{"Clef", "C 4", "E 4", "D 4"}));
   EXPECT_EQ(grid.Col(), 2);
@@ -127,7 +118,7 @@ TEST_F(TrackGridTest, InsertWithTheLastColumnCurrentTakesItsPlace) {
 
 TEST_F(TrackGridTest, InsertWithTheClefCurrentGoesBehindTheClef) {
   putPitch(52);
-  entry.insertMode = -1;
+  entry.mode = EntryMode::Insert;
   grid.setCol(0);
   putPitch(54);
   EXPECT_EQ(row(kRowName), (std::vector<std::string>{"Clef", "D 4", "C 4"}));
@@ -136,9 +127,9 @@ TEST_F(TrackGridTest, InsertWithTheClefCurrentGoesBehindTheClef) {
   EXPECT_EQ(grid.Col(), 1);
 
   Grid only{"only", Grid::Design{}};
-  note(only, 1, kClefIndex, NoteEntry{}, names, freqs);
-  entry.insertMode = -1;
-  note(only, 30, 30, entry, names, freqs);
+  putColumn(only, 1, kClefIndex, NoteEntryState{}, ColumnTexts{});
+  entry.mode = EntryMode::Insert;
+  putColumn(only, 30, 30, entry, ColumnTexts{});
   EXPECT_EQ(only.Cols(), 2);
   EXPECT_EQ(only.textAt(kRowName, 0), "Clef");
   EXPECT_EQ(only.textAt(kRowName, 1), "D 2");
@@ -157,13 +148,13 @@ TEST_F(TrackGridTest, IndexOrPictureOutsideTheTablePutsNothing) {
 
 TEST_F(TrackGridTest, ManyColumnsAppendAndInsertInOrder) {
   for (int i = 0; i < 20000; ++i) putPitch(1 + i % 88);
-  entry.insertMode = -1;
+  entry.mode = EntryMode::Insert;
   grid.setCol(1);
   putPitch(88);
   EXPECT_EQ(grid.Cols(), 20002);
   EXPECT_EQ(grid.textAt(kRowName, 1), "C 7");
   EXPECT_EQ(grid.textAt(kRowName, 2), "A -1");
-  EXPECT_EQ(grid.textAt(kRowName, 20001), names[1 + 19999 % 88]);
+  EXPECT_EQ(grid.textAt(kRowName, 20001), noteTable().names[1 + 19999 % 88]);
 }
 
 }  // namespace

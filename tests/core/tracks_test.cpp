@@ -16,15 +16,15 @@ TEST_F(Tracks, AddTrackAppendsATabAndKeepsTheSelectedTrackInFront) {
   EXPECT_EQ(grid(2).Col(), 0);
   EXPECT_TRUE(grid(2).Visible());
   EXPECT_EQ(form->lastTrack, 2);
-  EXPECT_EQ(form->insertMode, 0);
+  EXPECT_EQ(form->entry.mode, EntryMode::Append);
   EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 4));
   EXPECT_EQ(form->TS1.SelectedIndex(), 1);
   EXPECT_EQ(form->MSF1.frontmost(), 1);
-  EXPECT_EQ(form->selectedGrid(), &grid(1));
+  EXPECT_EQ(form->tracks.selectedGrid(), &grid(1));
 
   selectTab(2);
   EXPECT_EQ(form->MSF1.frontmost(), 2);
-  EXPECT_EQ(form->selectedGrid(), &grid(2));
+  EXPECT_EQ(form->tracks.selectedGrid(), &grid(2));
   selectTab(2);  // again: nothing but the grid in front
   EXPECT_EQ(form->MSF1.frontmost(), 2);
 }
@@ -64,7 +64,7 @@ TEST_F(Tracks, ThreeDigitTrackNumbersCountWhole) {
   form->Command4_Click();
   ASSERT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 105", "Track 106"}));
   selectTab(2);
-  EXPECT_EQ(form->selectedTrack(), 105);
+  EXPECT_EQ(form->tracks.selectedNumber(), 105);
   form->Command5_Click();
   EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 1, 106}));
 }
@@ -72,8 +72,8 @@ TEST_F(Tracks, ThreeDigitTrackNumbersCountWhole) {
 TEST_F(Tracks, NoTabLeftIsHarmless) {
   form->Command5_Click();
   ASSERT_EQ(form->TS1.Count(), 0);
-  EXPECT_EQ(form->selectedGrid(), nullptr);
-  EXPECT_EQ(form->selectedTrack(), 0);
+  EXPECT_EQ(form->tracks.selectedGrid(), nullptr);
+  EXPECT_EQ(form->tracks.selectedNumber(), 0);
   form->Command5_Click();  // nothing to delete: no question either
   EXPECT_EQ(ports.messages.shown.size(), 1u);
   form->TS1_Click();

@@ -143,8 +143,7 @@ TEST_F(GridInputTest, TracksMadeAndRemovedByTheModelGetAndLoseTheirViews) {
   form->Command4_Click();
   ASSERT_NE(gridView(2), nullptr);
   EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->tabText(1), "Track 2");
-  form->MSF1.Unload(2);
-  form->TS1.Remove(2);
+  form->tracks.removeAt(2);
   EXPECT_EQ(gridView(2), nullptr);
   EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
 }

@@ -56,7 +56,7 @@ TEST_F(LargeGridTest, AClickFarRightReachesTheRightColumn) {
 }
 
 TEST_F(LargeGridTest, ColumnsPutAfterTheResetExtendTheTrack) {
-  form->note(52, form->MSF1(1), 52);
+  form->putColumn(form->MSF1(1), 52, 52);
   EXPECT_EQ(form->MSF1(1).Cols(), kColumns + 1);
   QScrollBar* bar = grid->horizontalScrollBar();
   EXPECT_EQ(bar->value(), bar->maximum());  // scrolled to the new column

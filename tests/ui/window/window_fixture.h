@@ -49,7 +49,7 @@ class WindowTest : public ::testing::Test {
 
   // Puts pitched notes into a track by note index, as the keyboard does.
   void putNotes(int track, std::initializer_list<int> indices) {
-    for (int i : indices) form->note(i, form->MSF1(track), i);
+    for (int i : indices) form->putColumn(form->MSF1(track), i, i);
   }
 
   // Makes the window the active one, so that focus moves as a user sees it.
