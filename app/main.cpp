@@ -1,18 +1,9 @@
-// Quaverly: the desktop editor for multi-track note scores.
-#include <QApplication>
+// Quaverly: the desktop editor for multi-track note scores, and the command
+// line that reads and writes its files without a window.
+#include <iostream>
 
-#include "audio/module1.h"
-#include "ui/app_icon.h"
-#include "ui/editor.h"
+#include "modes.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quaverly");
-  QApplication::setDesktopFileName("quaverly");
-  QApplication::setWindowIcon(quaverly::ui::appIcon());
-
-  quaverly::Module1 audio;
-  quaverly::ui::Editor editor(audio);
-  editor.start();
-  return app.exec();
+  return quaverly::cli::runCommandLine(quaverly::programModes(), argc, argv, std::cout, std::cerr);
 }

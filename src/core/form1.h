@@ -115,6 +115,9 @@ class Form1 {
   void Command14_Click();
   void opena_Click();
   void saver();
+  // Open without the dialog: the named file is read as Open reads it, a
+  // refusal shows Open's message, and the file becomes the one Save writes to.
+  void openFile(const std::string& path);
 
   // ---- Shared operations ----
   // Puts a column into the grid with the window's note-entry state and boxes.
@@ -132,6 +135,8 @@ class Form1 {
   void setEntryMode(EntryMode mode);
   // Shows the palette's faces with the entry's note type selected.
   void showPaletteSelection();
+  // The note-entry state after Open: quarter notes; the palette's pictures stay.
+  void startWithQuarterNotes();
   Platform platform_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The whole editor: the desktop's ports, the main window model on them with
 // the given audio services, and its views. start() runs the start-up
-// sequence, which shows the window.
+// sequence, which shows the window, and opens the file it is given as Open does.
 #include <memory>
+#include <string>
 
 #include "core/form1.h"
 #include "ui/main_window_view.h"
@@ -20,7 +21,10 @@ class Editor {
 
   Form1& form() { return *form_; }
   MainWindowView& window() { return *window_; }
-  void start() { form_->Form_Load(); }
+  void start(const std::string& file = {}) {
+    form_->Form_Load();
+    if (!file.empty()) form_->openFile(file);
+  }
 
  private:
   QtMessageBox messages_;

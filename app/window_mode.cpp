@@ -1,0 +1,30 @@
+#include "window_mode.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "audio/module1.h"
+#include "ui/app_icon.h"
+#include "ui/editor.h"
+
+namespace quaverly {
+
+int runEditor(const cli::ModeCall& call) {
+  QApplication app(call.argc, call.argv);
+  QApplication::setApplicationName("Quaverly");
+  QApplication::setDesktopFileName("quaverly");
+  QApplication::setWindowIcon(ui::appIcon());
+
+  // One score per window: the windows do not share a thing, so each is a
+  // program of its own, and closing one leaves the others open.
+  for (qsizetype i = 1; i < call.files.size(); ++i)
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), call.files[i]});
+
+  Module1 audio;
+  ui::Editor editor(audio);
+  editor.start(call.files.isEmpty() ? std::string() : cli::localPath(QFileInfo(call.files.first()).absoluteFilePath()));
+  return app.exec();
+}
+
+}  // namespace quaverly

@@ -1,0 +1,73 @@
+#include "scorefile/score_files.h"
+
+#include <new>
+
+#include "core/form1.h"
+#include "scorefile/file_io.h"
+#include "scorefile/score_builder.h"
+#include "scorefile/score_parser.h"
+#include "scorefile/score_writer.h"
+
+namespace quaverly {
+
+namespace {
+
+// Far beyond any score a person writes; it keeps a wrong file from filling memory.
+constexpr std::size_t kLargestScoreFile = std::size_t{256} << 20;
+
+std::string sentence(std::string text) {
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+std::string openFailure(const std::string& file, const std::string& why) {
+  return "Could not open \"" + file + "\".\n\n" + sentence(why) + "\n\nThe score on screen is unchanged.";
+}
+
+std::string parseFailure(const std::string& file, const ScoreError& error) {
+  const std::string where = error.line > 0 ? "Line " + std::to_string(error.line) + ": " : std::string{};
+  return openFailure(file, where + error.what);
+}
+
+std::string saveRefusal(const std::string& file, const SaveRefusal& refusal) {
+  return "Could not save \"" + file + "\".\n\nTrack " + refusal.track + ", column " +
+         std::to_string(refusal.column) + " (\"" + refusal.columnName + "\"): the " + refusal.field + " " +
+         refusal.why + ".\n\nNothing was written.";
+}
+
+std::string saveFailure(const std::string& file, const std::string& why) {
+  return "Could not save \"" + file + "\".\n\n" + sentence(why) +
+         "\n\nNothing was written: a file of that name is as it was.";
+}
+
+}  // namespace
+
+std::string readScoreFile(Form1& form, const std::string& path) {
+  ParsedScore parsed;
+  try {
+    const FileBytes file = readWholeFile(path, kLargestScoreFile);
+    if (!file.ok()) return openFailure(path, file.error);
+    parsed = parseScore(file.bytes);
+  } catch (const std::bad_alloc&) {
+    return openFailure(path, "there is not enough memory to read it");
+  }
+  if (!parsed.ok()) return parseFailure(path, *parsed.error);
+  // New, inside the building, forgets the file name; the caller sets it.
+  const std::string keptName = form.fileName;
+  buildScore(form, parsed.score);
+  form.fileName = keptName;
+  return {};
+}
+
+std::string writeScoreFile(Form1& form, const std::string& path) {
+  const ScoreText score = scoreText(form.tracks);
+  if (!score.ok()) return saveRefusal(path, *score.refusal);
+  // Every cell of a written track has been read: its last column is current.
+  for (const TrackList::Track& track : form.tracks.inTabOrder())
+    if (track.grid.Cols() > 1) track.grid.setCol(track.grid.Cols() - 1);
+  if (const std::string why = replaceFileContents(path, score.text); !why.empty()) return saveFailure(path, why);
+  return {};
+}
+
+}  // namespace quaverly
