@@ -22,6 +22,11 @@ ImageView::ImageView(Image& model, const QtPictures& pictures, TwipScale scale, 
 void ImageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Picture& picture = model_.picture();
+  // The keyboard is drawn in twips of this area, as pointer positions are reported.
+  if (picture.list == PictureList::Keyboard) {
+    pictures_.drawKeyboard(painter, rect(), model_.Width());
+    return;
+  }
   QRectF target = rect();
   if (!model_.stretch()) target = QRectF(QPointF(0, 0), scale_.fromPx96(QtPictures::naturalSize(picture)));
   pictures_.draw(painter, picture, target);

@@ -22,7 +22,7 @@ QSize QtPictures::naturalSize(const Picture& picture) {
 void QtPictures::draw(QPainter& painter, const Picture& picture, const QRectF& target) const {
   if (!isValidPicture(picture) || target.isEmpty()) return;
   if (picture.list == PictureList::Keyboard) {
-    drawKeyboard(painter, target);
+    drawKeyboard(painter, target, assets::kDesignedKeyboardWidth);
     return;
   }
   const QSize natural = naturalSize(picture);
@@ -40,15 +40,15 @@ void QtPictures::draw(QPainter& painter, const Picture& picture, const QRectF& t
   painter.restore();
 }
 
-void QtPictures::drawKeyboard(QPainter& painter, const QRectF& target) const {
+void QtPictures::drawKeyboard(QPainter& painter, const QRectF& target, double areaWidth) const {
   const qreal dpr = painter.device()->devicePixelRatioF();
   const QSize device = (target.size() * dpr).toSize();
-  if (device.isEmpty()) return;
-  if (keyboardCache_.size() != device) {
-    const QImage image = keyboardFile_.isNull()
-                             ? assets::renderKeyboard(device)
-                             : keyboardFile_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (device.isEmpty() || !(areaWidth > 0)) return;
+  if (keyboardCache_.size() != device || keyboardCacheWidth_ != areaWidth) {
+    const QImage image = keyboardFile_.isNull() ? assets::renderKeyboard(device, areaWidth)
+                                                : assets::fitKeyboardPicture(keyboardFile_, device, areaWidth);
     keyboardCache_ = QPixmap::fromImage(image);
+    keyboardCacheWidth_ = areaWidth;
   }
   painter.drawPixmap(target, keyboardCache_, QRectF(keyboardCache_.rect()));
 }

@@ -19,17 +19,21 @@ class QtPictures : public PicturePort {
   bool keyboardFromFile() const { return !keyboardFile_.isNull(); }
 
   // Draws the picture stretched over target, sharp at the painter's device
-  // pixel ratio. Draws nothing for an empty or unknown picture.
+  // pixel ratio. Draws nothing for an empty or unknown picture. The keyboard
+  // is drawn for an area of the designed width.
   void draw(QPainter& painter, const Picture& picture, const QRectF& target) const;
+
+  // Draws the keyboard over target, an area areaWidth twips wide, with every
+  // key where the key map puts it in twips of that area.
+  void drawKeyboard(QPainter& painter, const QRectF& target, double areaWidth) const;
 
   // The picture's own size in pixels at 96 dpi.
   static QSize naturalSize(const Picture& picture);
 
  private:
-  void drawKeyboard(QPainter& painter, const QRectF& target) const;
-
   QImage keyboardFile_;
   mutable QPixmap keyboardCache_;
+  mutable double keyboardCacheWidth_ = 0;  // the area width the cache was drawn for
 };
 
 }  // namespace quaverly::ui

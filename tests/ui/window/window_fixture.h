@@ -1,6 +1,7 @@
 #pragma once
 // The main window built on scripted ports (real Qt pictures), started and
-// shown offscreen at a fixed 96-dpi scale: 15 twips to the pixel.
+// shown offscreen at a fixed scale: 96 dpi (15 twips to the pixel) unless a
+// fixture chooses another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +29,7 @@ class WindowTest : public ::testing::Test {
     Platform platform = ports.platform();
     platform.pictures = &pictures;
     form = std::make_unique<Form1>(platform);
-    view = std::make_unique<MainWindowView>(*form, pictures, TwipScale(96));
+    view = std::make_unique<MainWindowView>(*form, pictures, twipScale());
     form->Form_Load();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
   }
@@ -44,6 +45,9 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
+
+  // The screen's logical dots per inch as the window sees them.
+  virtual TwipScale twipScale() const { return TwipScale(96); }
 
   GridView* gridView(int n) const { return view->grids()->view(n); }
 
