@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "core/note_table.h"
 #include "entry/key_map.h"
 #include "window_fixture.h"
 
@@ -142,10 +143,10 @@ class KeyboardClickTest : public WindowTest, public ::testing::WithParamInterfac
     for (const DrawnKey& drawn : keys) {
       const QPoint at = drawn.middle.toPoint();
       if (!inSight.contains(at)) continue;
-      form->noteIndex = 0;
+      form->entry.noteIndex = 0;
       QTest::mouseClick(keyboard, Qt::LeftButton, {}, at);
-      EXPECT_EQ(form->noteIndex, drawn.key) << "drawn " << form->noteNames[drawn.key] << " at " << at.x() << ","
-                                            << at.y() << " entered " << form->noteNames[form->noteIndex];
+      EXPECT_EQ(form->entry.noteIndex, drawn.key) << "drawn " << noteTable().names[drawn.key] << " at " << at.x() << ","
+                                            << at.y() << " entered " << noteTable().names[form->entry.noteIndex];
       ++clicked;
     }
     EXPECT_GT(clicked, 60);
