@@ -24,6 +24,13 @@ std::span<const cli::Mode> programModes() {
       {QStringLiteral("convert"), QStringLiteral("IN"),
        QStringLiteral("Reads IN as Open reads it and writes it to OUT as Save writes it, without a window."),
        {output(QStringLiteral("The file to write."))}, QString(), cli::convertScore},
+      {QStringLiteral("json"), QStringLiteral("IN"),
+       QStringLiteral("Prints the score IN as Open reads it, as JSON, without a window."), {}, QString(),
+       cli::printScoreJson},
+      {QStringLiteral("from-json"), QStringLiteral("IN"),
+       QStringLiteral("Builds the score that the JSON file IN (- for standard input) describes and writes it to "
+                      "OUT as Save writes it, without a window."),
+       {output(QStringLiteral("The file to write."))}, QString(), cli::buildScoreFromJson},
   };
   return modes;
 }

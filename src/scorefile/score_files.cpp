@@ -15,12 +15,6 @@ namespace {
 // Far beyond any score a person writes; it keeps a wrong file from filling memory.
 constexpr std::size_t kLargestScoreFile = std::size_t{256} << 20;
 
-std::string sentence(std::string text) {
-  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
-  if (!text.empty() && text.back() != '.') text += '.';
-  return text;
-}
-
 std::string openFailure(const std::string& file, const std::string& why) {
   return "Could not open \"" + file + "\".\n\n" + sentence(why) + "\n\nThe score on screen is unchanged.";
 }
@@ -42,6 +36,12 @@ std::string saveFailure(const std::string& file, const std::string& why) {
 }
 
 }  // namespace
+
+std::string sentence(std::string text) {
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
 
 std::string readScoreFile(Form1& form, const std::string& path) {
   ParsedScore parsed;

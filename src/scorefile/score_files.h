@@ -18,4 +18,7 @@ std::string readScoreFile(Form1& form, const std::string& path);
 // refusal writes nothing and leaves a file of that name as it was.
 std::string writeScoreFile(Form1& form, const std::string& path);
 
+// A reason as a sentence of a message: capital first letter, full stop.
+std::string sentence(std::string text);
+
 }  // namespace quaverly

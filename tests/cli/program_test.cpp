@@ -21,7 +21,7 @@ struct Result {
 };
 
 // No display of any kind and no platform plugin chosen: a window would fail.
-Result runProgram(const std::vector<std::string>& args) {
+Result runProgram(const std::vector<std::string>& args, const std::string& input = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -29,6 +29,8 @@ Result runProgram(const std::vector<std::string>& args) {
   QStringList arguments;
   for (const std::string& a : args) arguments << QString::fromStdString(a);
   process.start(QStringLiteral(QUAVERLY_PROGRAM), arguments);
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
   if (!process.waitForFinished(60000)) {
     process.kill();
     process.waitForFinished();
@@ -66,8 +68,34 @@ TEST_F(ProgramWithoutDisplay, ConvertWritesWhatSaveWritesAndPrintsNothing) {
   EXPECT_EQ(readBytes(again), written);
 }
 
+TEST_F(ProgramWithoutDisplay, JsonPrintsTheScoreAndFromJsonBuildsItBack) {
+  const std::string in = folder.file("in.sco"), json = folder.file("in.json");
+  const std::string viaConvert = folder.file("convert.sco"), viaJson = folder.file("json.sco");
+  writeBytes(in, "i1 0 1 70 440 0 0 ;x\ni1 2 0.5 70 523.25 0 0\ni3 0 4 1 110\n");
+  const Result printed = runProgram({"--json", in});
+  EXPECT_EQ(printed.code, 0) << printed.err;
+  EXPECT_EQ(printed.err, "");
+  EXPECT_EQ(printed.out.rfind("{\"tracks\": [", 0), 0u) << printed.out;
+  EXPECT_NE(printed.out.find("{\"name\": \"1/4 R\", \"note\": 91"), std::string::npos) << printed.out;
+  EXPECT_NE(printed.out.find("\"selected\": 1}"), std::string::npos) << printed.out;
+
+  writeBytes(json, printed.out);
+  const Result built = runProgram({"--from-json", json, "-o", viaJson});
+  EXPECT_EQ(built.code, 0) << built.err;
+  EXPECT_EQ(built.out + built.err, "");
+  ASSERT_EQ(runProgram({"--convert", in, "-o", viaConvert}).code, 0);
+  EXPECT_EQ(readBytes(viaJson), readBytes(viaConvert));
+
+  // "-" reads the JSON from standard input.
+  const std::string viaInput = folder.file("input.sco");
+  const Result piped = runProgram({"--from-json", "-", "-o", viaInput}, printed.out);
+  EXPECT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(readBytes(viaInput), readBytes(viaConvert));
+}
+
 struct Refusal {
   const char* name;
+  const char* mode;
   const char* input;  // nullptr: the file does not exist
   const char* outputFile;
   const char* says;
@@ -77,26 +105,51 @@ struct Refusal {
 
 class ProgramRefuses : public ProgramWithoutDisplay, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(ProgramRefuses, WithTheWindowsMessageOnOneLineAndExitOne) {
-  const std::string in = folder.file("in.sco"), out = folder.file(GetParam().outputFile);
-  if (GetParam().input) writeBytes(in, GetParam().input);
-  if (GetParam().outputIsAFolder) std::filesystem::create_directories(out);
-  const bool outExisted = std::filesystem::exists(out);
-  const Result r = runProgram({"--convert", in, "-o", out});
+// The message the window would show, on one line; nothing on standard output;
+// a file already at OUT stays as it was.
+TEST_P(ProgramRefuses, WithTheMessageOnOneLineAndExitOne) {
+  const Refusal& c = GetParam();
+  const std::string in = folder.file("in"), out = folder.file(c.outputFile);
+  if (c.input) writeBytes(in, c.input);
+  if (c.outputIsAFolder)
+    std::filesystem::create_directories(out);
+  else if (std::filesystem::exists(std::filesystem::path(out).parent_path()))
+    writeBytes(out, "old");
+  std::vector<std::string> args{c.mode, in};
+  if (std::string(c.mode) != "--json") args.insert(args.end(), {"-o", out});
+  const Result r = runProgram(args);
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(lines(r.err), 1) << r.err;
-  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
-  EXPECT_EQ(std::filesystem::exists(out), outExisted);
-  EXPECT_EQ(std::filesystem::is_directory(out), GetParam().outputIsAFolder);
+  EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  if (c.outputIsAFolder)
+    EXPECT_TRUE(std::filesystem::is_directory(out));
+  else if (std::filesystem::exists(std::filesystem::path(out).parent_path()))
+    EXPECT_EQ(readBytes(out), "old");
+  else
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProgramRefuses,
-    ::testing::Values(Refusal{"Missing", nullptr, "out.sco", "Could not open"},
-                      Refusal{"BadNumber", "i1 0 one 70 440 0 0\n", "out.sco", "Line 1"},
-                      Refusal{"NoFolderToWriteIn", "i1 0 1 70 440 0 0\n", "nowhere/out.sco", "Could not save"},
-                      Refusal{"OutputIsAFolder", "i1 0 1 70 440 0 0\n", "out.sco", "Could not save", true}),
+    ::testing::Values(
+        Refusal{"ConvertMissing", "--convert", nullptr, "out.sco", "Could not open"},
+        Refusal{"ConvertBadNumber", "--convert", "i1 0 one 70 440 0 0\n", "out.sco", "Line 1"},
+        Refusal{"ConvertNoFolderToWriteIn", "--convert", "i1 0 1 70 440 0 0\n", "nowhere/out.sco", "Could not save"},
+        Refusal{"ConvertOutputIsAFolder", "--convert", "i1 0 1 70 440 0 0\n", "out.sco", "Could not save", true},
+        Refusal{"JsonMissing", "--json", nullptr, "out.sco", "Could not open"},
+        Refusal{"JsonBadNumber", "--json", "i1 0 1 70 440 x y\ni1 1 one 70 440 0 0\n", "out.sco", "Line 2"},
+        Refusal{"FromJsonMissing", "--from-json", nullptr, "out.sco", "Could not read"},
+        Refusal{"FromJsonNotJson", "--from-json", "i1 0 1 70 440\n", "out.sco", "Line 1, column"},
+        Refusal{"FromJsonNoNote", "--from-json", R"({"tracks": [{"number": 1, "columns": [{"note": 0}]}]})", "out.sco",
+                "tracks[0].columns[0].note: 0 is no note"},
+        // The writer's own refusals are reached through cells the JSON fills.
+        Refusal{"FromJsonLengthNotANumber", "--from-json",
+                R"({"tracks": [{"number": 2, "columns": [{"note": 40, "length": "long"}]}]})", "out.sco",
+                "Could not save"},
+        Refusal{"FromJsonLineBreakInOther", "--from-json",
+                R"({"tracks": [{"number": 1, "columns": [{"note": 40, "other": "a\nb"}]}]})", "out.sco",
+                "line break"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramWithoutDisplay, BadUsageIsExitTwo) {
