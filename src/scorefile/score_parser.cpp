@@ -36,10 +36,14 @@ std::string optionalText(std::string_view field) {
   return number ? numberTextOf(field, *number) : std::string(field);
 }
 
+// The track of an instrument field. A fraction ("1.1", "10.25") tags one
+// instance of the instrument; the instrument, and so the track, is the whole part.
 std::optional<int> instrumentNumber(std::string_view text) {
   const std::optional<double> number = fieldNumber(text);
-  if (!number || *number != std::floor(*number) || *number < 1 || *number > kHighestInstrument) return std::nullopt;
-  return static_cast<int>(*number);
+  if (!number) return std::nullopt;
+  const double whole = std::trunc(*number);
+  if (whole < 1 || whole > kHighestInstrument) return std::nullopt;
+  return static_cast<int>(whole);
 }
 
 ParsedScore failure(int line, std::string what) {
@@ -114,7 +118,7 @@ NoteLine parseNoteLine(std::string_view line) {
   }
   const std::optional<int> number = instrumentNumber(instrument);
   if (!number) {
-    out.error = "the instrument " + quotedForMessage(instrument) + " is not a whole number from 1 to 32767";
+    out.error = "the instrument " + quotedForMessage(instrument) + " is not a number whose whole part is from 1 to 32767";
     return out;
   }
   out.instrument = *number;

@@ -1,7 +1,7 @@
 #pragma once
 // The bytes of a score file as UTF-8 text. Files are UTF-8; files from older
-// Windows programs are Windows-1252, which a byte sequence that is not valid
-// UTF-8 gives away.
+// Windows programs are Windows-1252, which a byte that fits no UTF-8 sequence
+// gives away. A file may hold both, when a line was added by another program.
 #include <string>
 #include <string_view>
 
@@ -11,13 +11,9 @@ namespace quaverly {
 // or code points above U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
 
-// Each byte read as a Windows-1252 character, written as UTF-8. The five
-// bytes that code page leaves undefined stand for the C1 controls of the
-// same number.
-std::string windows1252ToUtf8(std::string_view bytes);
-
-// A leading byte-order mark is dropped; what follows is kept as it is when
-// it is valid UTF-8 and read as Windows-1252 otherwise.
+// A leading byte-order mark is dropped; every well-formed UTF-8 sequence of
+// what follows is kept as it is, and each byte outside such a sequence is
+// read as Windows-1252.
 std::string decodeScoreBytes(std::string_view bytes);
 
 }  // namespace quaverly

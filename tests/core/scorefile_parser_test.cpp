@@ -41,6 +41,11 @@ TEST(ScoreParser, TheNoteLinePieceByPiece) {
       {"i1 0 1 70 440", 1, 0, 1, "1", "70", "440", "", "", ""},
       {"i1 0 1 70 440 ;soft", 1, 0, 1, "1", "70", "440", "", "", " ;soft"},
       {"i1.0 0 1 70 440 0 0", 1, 0, 1, "1", "70", "440", "0", "0", ""},
+      // A fraction tags an instance of the instrument: the track is the whole part.
+      {"i1.1 0 1 70 440 0 0", 1, 0, 1, "1", "70", "440", "0", "0", ""},
+      {"i 10.25 0 1 70 440 0 0", 10, 0, 1, "1", "70", "440", "0", "0", ""},
+      {"i1.5 0 1 70 440", 1, 0, 1, "1", "70", "440", "", "", ""},
+      {"i32767.999 0 1 70 440", 32767, 0, 1, "1", "70", "440", "", "", ""},
       {"i32767 0 1 70 20000 0 0", 32767, 0, 1, "1", "70", "20000", "0", "0", ""},
       {"i1        1000000000000000  1  70    440    0  0\t", 1, 1e15, 1, "1", "70", "440", "0", "0", ""},
       {"i1        .0000000000000001  1  70    440    0  0\t", 1, 1e-16, 1, "1", "70", "440", "0", "0", ""},
@@ -77,11 +82,12 @@ TEST(ScoreParser, BrokenNoteLinesAreReportedWithTheirLineNumber) {
       {"i1 0 1 70 A4", 1, "the frequency \"A4\" is not a number"},
       {"i1 0 1e999 70 440", 1, "the length \"1e999\" is not a number"},
       {"i1 0 1 70 .", 1, "the frequency \".\" is not a number"},
-      {"i0 0 1 70 440", 1, "the instrument \"0\" is not a whole number from 1 to 32767"},
-      {"i-2 0 1 70 440", 1, "the instrument \"-2\" is not a whole number from 1 to 32767"},
-      {"i32768 0 1 70 440", 1, "the instrument \"32768\" is not a whole number from 1 to 32767"},
-      {"i1.5 0 1 70 440", 1, "the instrument \"1.5\" is not a whole number from 1 to 32767"},
-      {"instr 1", 1, "the instrument \"nstr\" is not a whole number from 1 to 32767"},
+      {"i0 0 1 70 440", 1, "the instrument \"0\" is not a number whose whole part is from 1 to 32767"},
+      {"i-2 0 1 70 440", 1, "the instrument \"-2\" is not a number whose whole part is from 1 to 32767"},
+      {"i32768 0 1 70 440", 1, "the instrument \"32768\" is not a number whose whole part is from 1 to 32767"},
+      {"i0.5 0 1 70 440", 1, "the instrument \"0.5\" is not a number whose whole part is from 1 to 32767"},
+      {"i32768.5 0 1 70 440", 1, "the instrument \"32768.5\" is not a number whose whole part is from 1 to 32767"},
+      {"instr 1", 1, "the instrument \"nstr\" is not a number whose whole part is from 1 to 32767"},
       {"i", 1, "the note has no instrument"},
       {"i ;1 0 1", 1, "the note has no instrument"},
       {"i1 400001 1 70 440", 1, "the gap of 400001 beats before this note would need more than 100,000 rests"},
@@ -145,6 +151,14 @@ TEST(ScoreParser, EncodingsAreReadAsUtf8) {
   EXPECT_EQ(only("\xEF\xBB\xBFi1 0 1 70 440 0 0\tcaf\xC3\xA9").other, "caf\xC3\xA9");
   EXPECT_EQ(only("i1 0 1 70 440 0 0\tcaf\xE9 \x80").other, "caf\xC3\xA9 \xE2\x82\xAC");
   EXPECT_EQ(only("i1 0 1 70 440 0 0\tx\r\n").other, "x");
+
+  // A line added by another program does not change how the rest is read.
+  const ParsedScore mixed = parseScore("i1 0 1 70 440 0 0\tcaf\xC3\xA9\r\ni1 1 1 70 440 0 0\tna\xEFve\r\n");
+  ASSERT_TRUE(mixed.ok()) << mixed.error->what;
+  ASSERT_EQ(mixed.score.tracks.size(), 1u);
+  ASSERT_EQ(mixed.score.tracks[0].notes.size(), 2u);
+  EXPECT_EQ(mixed.score.tracks[0].notes[0].other, "caf\xC3\xA9");
+  EXPECT_EQ(mixed.score.tracks[0].notes[1].other, "na\xC3\xAFve");
 }
 
 TEST(ScoreParser, TracksStandInTheOrderOfFirstAppearanceAndKeepTheirOwnTime) {

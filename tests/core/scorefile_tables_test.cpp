@@ -163,7 +163,7 @@ TEST(ScoreTables, PitchFromFrequency) {
   for (int k = kFirstPitch; k <= kLastPitch; ++k) EXPECT_EQ(pitchForFrequency(freqs[k], freqs), k);
 }
 
-TEST(TextDecoding, Utf8IsKeptAndAnythingElseReadAsWindows1252) {
+TEST(TextDecoding, Utf8IsKeptAndEveryOtherByteReadAsWindows1252) {
   struct Case {
     const char* what;
     std::string bytes, text;
@@ -179,6 +179,11 @@ TEST(TextDecoding, Utf8IsKeptAndAnythingElseReadAsWindows1252) {
       {"overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
       {"surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
       {"cut sequence is not UTF-8", "ab\xE2\x82", "ab\xC3\xA2\xE2\x80\x9A"},
+      {"UTF-8 around one stray byte", "caf\xC3\xA9 \xE9t\xE9 \xE2\x82\xAC\xF0\x9F\x8E\xB5",
+       "caf\xC3\xA9 \xC3\xA9t\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x8E\xB5"},
+      {"sequence broken off by a plain letter", "\xE2\x82x\xC3\xA9", "\xC3\xA2\xE2\x80\x9Ax\xC3\xA9"},
+      {"stray lead byte right before UTF-8", "\xE9\xC3\xA9", "\xC3\xA9\xC3\xA9"},
+      {"byte-order mark, UTF-8 and a stray byte", "\xEF\xBB\xBF\xC3\xA9\x93", "\xC3\xA9\xE2\x80\x9C"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
