@@ -137,6 +137,8 @@ class Form1 {
   void showPaletteSelection();
   // The note-entry state after Open: quarter notes; the palette's pictures stay.
   void startWithQuarterNotes();
+  // Empties the "Selected Note" panel: a new score has no note selected.
+  void clearSelectedNote();
   Platform platform_;
 };
 

@@ -29,6 +29,9 @@ void Form1::Form_Load() {
 
   lastTrack = 1;
   putColumn(tracks.add(1), 1, kClefIndex);
+  // The grid's current column is the Clef, which the boxes never write, so
+  // emptying them leaves the new track as it is.
+  clearSelectedNote();
 }
 
 void Form1::Form_Resize() {

@@ -39,6 +39,11 @@ void Form1::MSF1_Click(int) {
   selectCurrentColumn(*grid, selCol, panel);
 }
 
+void Form1::clearSelectedNote() {
+  ParameterPanel panel = panelOf(*this);
+  clearPanel(panel);
+}
+
 void Form1::Text1_Change() { writeBack(*this, kRowLength, Text1); }
 void Form1::Text2_Change() { writeBack(*this, kRowAmplitude, Text2); }
 void Form1::Text3_Change() { writeBack(*this, kRowFrequency, Text3); }

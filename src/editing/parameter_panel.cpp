@@ -22,6 +22,15 @@ void showColumn(ParameterPanel& panel, const Grid& grid, int col) {
     panel.fields[i].box.setText(grid.textAt(panel.fields[i].row, col));
 }
 
+void clearPanel(ParameterPanel& panel) {
+  panel.name.setCaption("");
+  for (ParameterField& field : panel.fields) {
+    field.box.setText("");
+    field.label.setVisible(true);
+    field.box.setVisible(true);
+  }
+}
+
 void writeParameter(Grid& grid, int row, const std::string& text) {
   const int col = grid.ColSel();
   if (grid.Cols() == 0 || isClefColumn(grid, col)) return;

@@ -27,6 +27,10 @@ struct ParameterPanel {
 // note). Boxes that a rest hides keep their texts.
 void showColumn(ParameterPanel& panel, const Grid& grid, int col);
 
+// The panel as at start-up, when no note is selected: no name, and every
+// label and box shown and empty.
+void clearPanel(ParameterPanel& panel);
+
 // Writes a box's whole text, unchanged, into (row, ColSel) and makes that the
 // current cell. The Clef column is never written: it must stay the clef.
 void writeParameter(Grid& grid, int row, const std::string& text);

@@ -94,8 +94,8 @@ TEST_F(Lifecycle, NewAfterTracksOneThreeAndFourStartsAgain) {
   EXPECT_EQ(form->entry.mode, EntryMode::Append);
   EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 4));
   EXPECT_EQ(form->entry.noteType, 3);
-  EXPECT_EQ(form->Text10.Text(), "99");  // the boxes and the panel are left as they were
-  EXPECT_EQ(form->Label8.Caption(), "C 4");
+  EXPECT_EQ(form->Text10.Text(), "99");  // the default boxes are left as they were
+  EXPECT_EQ(form->Label8.Caption(), "");  // no note of the new score is selected
   form->Command4_Click();
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 2"}));
 }

@@ -109,6 +109,39 @@ TEST_F(FileCommands, NewForgetsTheFile) {
   EXPECT_EQ(form->fileName, "");
 }
 
+TEST_F(FileCommands, OpenAndNewLeaveNoNoteOfTheOldScoreInTheSelectedNotePanel) {
+  const std::string path = folder.file("other.sco");
+  writeBytes(path, "i1 0 2 80 523.25113 0.1 0.2\tmine\r\ni1 2 1 90 440 0 0\r\n");
+  TextBox* const boxes[] = {&form->Text1, &form->Text2, &form->Text3, &form->Text4, &form->Text5, &form->Text6};
+  Label* const labels[] = {&form->Label2, &form->Label3, &form->Label4, &form->Label5, &form->Label6, &form->Label7};
+  for (const bool byOpen : {true, false}) {
+    SCOPED_TRACE(byOpen ? "Open" : "New");
+    form->newa_Click();
+    putNote(1, 25, 1);
+    putNote(1, 40, 0.5);
+    grid(1).userClick(kRowName, 2);  // the panel shows "C 3" and its six parameters
+    ASSERT_EQ(form->Label8.Caption(), "C 3");
+    ASSERT_EQ(form->Text3.Text(), grid(1).textAt(kRowFrequency, 2));
+    grid(1).userClick(kRowName, 0);  // and the Clef hides the boxes
+    ASSERT_FALSE(form->Text1.Visible());
+
+    if (byOpen)
+      open(path);
+    else
+      form->newa_Click();
+    EXPECT_EQ(form->Label8.Caption(), "");
+    for (TextBox* box : boxes) {
+      EXPECT_EQ(box->Text(), "") << box->name();
+      EXPECT_TRUE(box->Visible()) << box->name();
+    }
+    for (Label* label : labels) EXPECT_TRUE(label->Visible()) << label->name();
+  }
+  // Emptying the boxes wrote nothing into the score that was read.
+  open(path);
+  EXPECT_EQ(column(1, 1), (std::vector<std::string>{"C 2", "2", "80", "523.25113", "0.1", "0.2", "mine"}));
+  EXPECT_EQ(column(1, 2), (std::vector<std::string>{"A 1", "1", "90", "440", "0", "0", ""}));
+}
+
 TEST_F(FileCommands, TheButtonsAndMenuEntriesAreWired) {
   const std::string path = folder.file("wired.sco");
   putNote(1, 25, 1);
