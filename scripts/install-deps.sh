@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librtmidi-dev librtaudio-dev libasound2-dev
+  libcsound64-dev libfftw3-dev libsndfile1-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-freefont-ttf
