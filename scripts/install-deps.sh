@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-freefont-ttf
   locales
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -16,7 +16,7 @@ void Form1::Form_Load() {
 
   MSF1.templateGrid().setWidth(TS1.Width() - 240);
   TS1.setWidth(window.Width() - 360);
-  Image1.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->programFolder() + "/Keyboard.bmp"));
+  Image1.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->dataFile("Keyboard.bmp")));
   Image1.setWidth(window.Width() - 360);
 
   selCol = 1;

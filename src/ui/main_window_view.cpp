@@ -6,6 +6,7 @@
 #include "ui/about_window_view.h"
 #include "ui/main_window_controls.h"
 #include "ui/menu_binding.h"
+#include "ui/score_file_drop.h"
 #include "ui/signal_link.h"
 
 namespace quaverly::ui {
@@ -23,6 +24,7 @@ MainWindowView::MainWindowView(Form1& form, const QtPictures& pictures, TwipScal
 
   grids_ = buildControls(form, pictures, scale, client);
   about_ = new AboutWindowView(form.Form3, pictures, scale, this);
+  new ScoreFileDrop(form, *this);
 
   sizeFromModel();
   showWindowModel();

@@ -1,5 +1,5 @@
 #pragma once
-// The program's folder and its end, from QCoreApplication.
+// The program's folder, its data files and its end, from QCoreApplication.
 #include "core/ports/platform.h"
 
 namespace quaverly::ui {
@@ -7,6 +7,7 @@ namespace quaverly::ui {
 class QtApp : public AppPort {
  public:
   std::string programFolder() const override;
+  std::string dataFile(const std::string& name) const override;
   void quit() override;
 };
 

@@ -24,6 +24,10 @@ class AppPort {
   virtual ~AppPort() = default;
   // The folder that holds the program, without a trailing separator.
   virtual std::string programFolder() const = 0;
+  // Where one of the program's data files (such as the keyboard picture) is:
+  // a desktop port looks where the program was installed as well; the
+  // result may name a file that does not exist.
+  virtual std::string dataFile(const std::string& name) const { return programFolder() + "/" + name; }
   // Ends the program at once.
   virtual void quit() = 0;
 };
