@@ -47,6 +47,88 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes the bytes from the start of the file, as writeAt writes.
+bool writeAllAt(int fd, std::string_view bytes, const WriteAt& writeAt) {
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t n = writeAt(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+bool readAll(int fd, std::string& out) {
+  char buffer[1 << 16];
+  for (off_t offset = 0;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    out.append(buffer, static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
+// Why this process may not change the existing file itself; empty when it
+// may. Being allowed to replace a file in its folder is not enough: the file
+// must be writable to this user, as when it is opened for writing.
+std::string whyNotWritable(const std::filesystem::path& target, const struct stat& info) {
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return {};
+  const int error = errno;
+  if (error != EACCES) return reason(error);
+  if (info.st_uid == ::geteuid()) return "the file is read-only";
+  return "the file belongs to another user, who has not allowed you to change it";
+}
+
+// Puts the bytes into the existing file, whose links, owner and mode stay;
+// the complete new contents are already safe in the copy beside it. Should
+// the writing fail, the old contents go back, and the copy is kept only when
+// even that fails.
+FileReplacement writeThrough(const std::filesystem::path& target, const std::string& copy, std::string_view bytes,
+                             const WriteAt& writeAt) {
+  FileReplacement result;
+  auto fail = [&](int error) {
+    ::unlink(copy.c_str());
+    result.error = reason(error);
+    return result;
+  };
+  FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+  if (fd.get() < 0) return fail(errno);
+  std::string old;
+  if (!readAll(fd.get(), old)) return fail(errno);
+  // Room first, so that a full disk stops the save before the file changes.
+  if (bytes.size() > old.size() &&
+      ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
+    return fail(errno);
+
+  auto put = [&](std::string_view contents) {
+    return writeAllAt(fd.get(), contents, writeAt) && ::ftruncate(fd.get(), static_cast<off_t>(contents.size())) == 0 &&
+           ::fsync(fd.get()) == 0;
+  };
+  if (put(bytes)) {
+    ::unlink(copy.c_str());
+    return result;
+  }
+  result.error = reason(errno);
+  if (put(old))
+    ::unlink(copy.c_str());
+  else
+    result.keptCopy = copy;
+  return result;
+}
+
 // The mode a new file gets from the process's umask.
 mode_t newFileMode() {
   const mode_t mask = ::umask(0);
@@ -101,8 +183,13 @@ FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
   return out;
 }
 
-std::string replaceFileContents(const std::string& path, std::string_view bytes) {
+FileReplacement replaceFileContents(const std::string& path, std::string_view bytes) {
+  return replaceFileContents(path, bytes, ::pwrite);
+}
+
+FileReplacement replaceFileContents(const std::string& path, std::string_view bytes, const WriteAt& writeAt) {
   namespace fs = std::filesystem;
+  FileReplacement result;
   std::error_code ec;
   // Replace what a link points to, not the link itself.
   fs::path target(path);
@@ -110,30 +197,51 @@ std::string replaceFileContents(const std::string& path, std::string_view bytes)
     const fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
-  if (fs::is_directory(target, ec)) return reason(EISDIR);
+  if (fs::is_directory(target, ec)) {
+    result.error = reason(EISDIR);
+    return result;
+  }
 
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0;
-  const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
+  if (existed) {
+    result.error = whyNotWritable(target, old);
+    if (!result.error.empty()) return result;
+  }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   FileDescriptor fd(::mkstemp(temporary.data()));
-  if (fd.get() < 0) return reason(errno);
-
+  if (fd.get() < 0) {
+    result.error = reason(errno);
+    return result;
+  }
   auto fail = [&](int error) {
     ::unlink(temporary.c_str());
-    return reason(error);
+    result.error = reason(error);
+    return result;
   };
   if (!writeAll(fd.get(), bytes)) return fail(errno);
-  if (::fchmod(fd.get(), mode) != 0) return fail(errno);
+
+  // A renamed copy is a new file: it keeps nothing of the old one but what is
+  // given to it here. Where it cannot be the same file to everyone, the old
+  // file takes the bytes itself.
+  bool throughOldFile = existed && S_ISREG(old.st_mode) && (old.st_nlink > 1 || old.st_uid != ::geteuid());
+  if (!throughOldFile) {
+    struct stat copy {};
+    if (existed && ::fstat(fd.get(), &copy) == 0 && copy.st_gid != old.st_gid && ::fchown(fd.get(), -1, old.st_gid) != 0)
+      throughOldFile = S_ISREG(old.st_mode);
+  }
+  if (!throughOldFile && ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : newFileMode()) != 0) return fail(errno);
   if (::fsync(fd.get()) != 0) return fail(errno);
   if (fd.close() != 0) return fail(errno);
+  if (throughOldFile) return writeThrough(target, temporary, bytes, writeAt);
+
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
   // The new name is durable once the folder is; a failure here loses nothing.
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
-  return {};
+  return result;
 }
 
 }  // namespace quaverly

@@ -30,9 +30,11 @@ std::string saveRefusal(const std::string& file, const SaveRefusal& refusal) {
          refusal.why + ".\n\nNothing was written.";
 }
 
-std::string saveFailure(const std::string& file, const std::string& why) {
-  return "Could not save \"" + file + "\".\n\n" + sentence(why) +
-         "\n\nNothing was written: a file of that name is as it was.";
+std::string saveFailure(const std::string& file, const FileReplacement& failure) {
+  const std::string what = "Could not save \"" + file + "\".\n\n" + sentence(failure.error);
+  if (failure.keptCopy.empty()) return what + "\n\nNothing was written: a file of that name is as it was.";
+  return what + "\n\nThe file could not be put back as it was and may be damaged. The score was saved whole to \"" +
+         failure.keptCopy + "\".";
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ std::string writeScoreFile(Form1& form, const std::string& path) {
   // Every cell of a written track has been read: its last column is current.
   for (const TrackList::Track& track : form.tracks.inTabOrder())
     if (track.grid.Cols() > 1) track.grid.setCol(track.grid.Cols() - 1);
-  if (const std::string why = replaceFileContents(path, score.text); !why.empty()) return saveFailure(path, why);
+  if (const FileReplacement written = replaceFileContents(path, score.text); !written.ok())
+    return saveFailure(path, written);
   return {};
 }
 

@@ -72,6 +72,25 @@ bool isWholeNumber(std::optional<double> value) {
 // The part of the other text that the reader takes for a field: what stands before its comment.
 bool otherFillsAField(std::string_view other) { return !trimBlanks(other.substr(0, other.find(';'))).empty(); }
 
+bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// The other text on one line: each line break (CR LF, CR or LF) becomes one
+// space, which Csound reads as it reads a line break between fields.
+void putOnOneLine(std::string_view text, std::string& line) {
+  line.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+}
+
+// Csound joins the next line to a line whose statement (what stands before
+// its first ";") ends in a backslash, whatever blanks follow it.
+bool joinsNextLine(std::string_view line) {
+  const std::string_view statement = trimBlanks(line.substr(0, line.find(';')));
+  return !statement.empty() && statement.back() == '\\';
+}
+
 class Writer {
  public:
   explicit Writer(const TrackList& tracks) : tracks_(tracks) {}
@@ -124,7 +143,10 @@ class Writer {
                       "lies beyond 1,000,000 notes and rests, more than a score file can hold");
       readerEnd = *readerStart + *length;
 
+      const std::size_t lineStart = out().size();
       appendLine(instrument, start, grid, k);
+      if (joinsNextLine(std::string_view(out()).substr(lineStart, out().size() - lineStart - kLineEnd.size())))
+        return refuseJoin(instrument, grid, k);
       running += *length;
     }
     out() += kLineEnd;
@@ -134,9 +156,15 @@ class Writer {
   // Whether every field of the note at column k would read back as it stands.
   bool checkNote(std::string_view instrument, const Grid& grid, int k) {
     const std::string& other = grid.textAt(kRowOther, k);
+    if (holdsLineBreak(other)) {
+      putOnOneLine(other, otherLine_);
+      other_ = otherLine_;
+    } else {
+      other_ = other;
+    }
     std::array<TextShape, kFields.size()> shapes;
     for (std::size_t i = 0; i < kFields.size(); ++i) shapes[i] = shapeOf(grid.textAt(kFields[i].row, k));
-    bool laterFilled = otherFillsAField(other);
+    bool laterFilled = otherFillsAField(other_);
     std::array<bool, kFields.size()> laterFieldFilled{};
     for (std::size_t i = kFields.size(); i-- > 0;) {
       laterFieldFilled[i] = laterFilled;
@@ -160,17 +188,31 @@ class Writer {
         return false;
       }
     }
-    const TextShape otherShape = shapeOf(other);
-    if (otherShape.nul) {
+    if (other_.find('\0') != std::string_view::npos) {
       refuse(instrument, grid, k, "other text", quotedForMessage(other) + " holds a NUL character");
       return false;
     }
-    if (otherShape.lineBreak) {
-      refuse(instrument, grid, k, "other text",
-             quotedForMessage(other) + " holds a line break, and what follows it would be lost");
-      return false;
-    }
     return true;
+  }
+
+  // The note's line would end its statement in a backslash: the field that
+  // holds it is the other text when that reads as a field, else the last
+  // field that is not empty.
+  void refuseJoin(std::string_view instrument, const Grid& grid, int k) {
+    const char* field = "other text";
+    int row = kRowOther;
+    if (!otherFillsAField(other_)) {
+      for (std::size_t i = kFields.size(); i-- > 0;) {
+        if (!trimBlanks(grid.textAt(kFields[i].row, k)).empty()) {
+          field = kFields[i].name;
+          row = kFields[i].row;
+          break;
+        }
+      }
+    }
+    refuse(instrument, grid, k, field,
+           quotedForMessage(grid.textAt(row, k)) +
+               " ends its statement in a backslash, which would join the next line of the file to this note");
   }
 
   void appendLine(std::string_view instrument, const std::string& start, const Grid& grid, int k) {
@@ -191,7 +233,7 @@ class Writer {
     o += "  ";
     o += grid.textAt(kRowRelease, k);
     o += '\t';
-    o += grid.textAt(kRowOther, k);
+    o += other_;
     o += kLineEnd;
   }
 
@@ -207,6 +249,9 @@ class Writer {
   std::size_t columns_ = 0;
   // The length and frequency of the note being written, each read once.
   std::optional<double> length_, frequency_;
+  // Its other text as written: the cell, or otherLine_ when the cell holds line breaks.
+  std::string_view other_;
+  std::string otherLine_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The text of a score file, built from the tracks in the order of their tabs.
 // Before anything is written every note is checked: a note that could not
-// come back as it stands when the file is read again is refused.
+// come back as it stands when the file is read again is refused. The one
+// change made on the way: each line break of an other text (typed into a
+// multi-line box) is written as a space, so the note stays on its line.
 #include <optional>
 #include <string>
 

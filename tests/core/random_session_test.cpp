@@ -41,6 +41,17 @@ std::ostream& operator<<(std::ostream& os, const SavedTrack& t) {
   return os;
 }
 
+// An other text as the file holds it: each line break, CR LF, CR or LF, a space.
+std::string onOneLine(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    if (crlf) ++i;
+  }
+  return out;
+}
+
 // The notes that a save writes, track by track in tab order; tracks without
 // a pitched note write none.
 std::vector<SavedTrack> savedNotes(Form1& form) {
@@ -54,7 +65,7 @@ std::vector<SavedTrack> savedNotes(Form1& form) {
       if (g.textAt(kRowFrequency, c) != kRestFrequency)
         track.notes.push_back({start, g.textAt(kRowLength, c), g.textAt(kRowAmplitude, c),
                                g.textAt(kRowFrequency, c), g.textAt(kRowAttack, c), g.textAt(kRowRelease, c),
-                               g.textAt(kRowOther, c)});
+                               onOneLine(g.textAt(kRowOther, c))});
       start += readNumber(g.textAt(kRowLength, c));
     }
     if (!track.notes.empty()) out.push_back(track);
@@ -115,7 +126,7 @@ class RandomSession {
         {"440", "523.25113", "1000", "-1", "110"},         // frequency
         {"0", "0.1", "soft", ""},                          // attack
         {"0", "0.2", "slow", ""},                          // release
-        {"", "legato", "pan 0.5", "two\nlines"},          // other
+        {"", "legato", "pan 0.5", "two\nlines", "a\r\nb\r"},  // other
     };
     TextBox* panel[] = {&form_.Text1, &form_.Text2, &form_.Text3, &form_.Text4, &form_.Text5, &form_.Text6};
     Image* palette[] = {&form_.Image2, &form_.Image3, &form_.Image4, &form_.Image5, &form_.Image6, &form_.Image7};

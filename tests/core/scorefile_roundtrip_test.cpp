@@ -3,6 +3,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/number_text.h"
@@ -164,7 +165,7 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
   static const std::string anything[] = {"",    " ",    "7 0",  " 70", "70 ",   "1;2",  "a\nb", "\t",
                                          ".",   "1.50", "+5",   "1e3", "-1.0",  "440.", "x",    "0.25",
                                          "1\r", "2",    " 3\t", "p4",  "1e999", "-0"};
-  static const std::string others[] = {"", "abc", "a\nb", " ;x", "x;y", "  "};
+  static const std::string others[] = {"", "abc", "a\nb", " ;x", "x;y", "  ", "c\r\nd\r"};
   NoteNames names;
   NoteFreqs freqs{};
   noteLoad(names, freqs);
@@ -188,6 +189,9 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
       if (note.size() == 1) continue;  // a caption
       for (std::size_t i = 1; i <= 5; ++i) note[i] = readBack(note[i]);
       note[0] = names[pitchForFrequency(readNumber(note[3]), freqs)];  // the pitch comes from the frequency
+      // A line break of the other text is written as a space.
+      for (const auto& [text, written] : {std::pair{"a\nb", "a b"}, std::pair{"c\r\nd\r", "c d "}})
+        if (note[6] == text) note[6] = written;
       if (note[6] == "  ") note[6] = "";  // blanks alone are no field
     }
     if (round % 20 == 0) {

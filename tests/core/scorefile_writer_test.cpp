@@ -90,6 +90,15 @@ TEST_F(ScoreWriter, TheIStatementPieceByPiece) {
       {"other text with a comment", "", "1", "70", "440", "0", "0", "x ;y", "i1        0  1  70    440    0  0\tx ;y"},
       {"texts are copied as they stand", "", "1.50", "p4", "440.0", ".", "0.10", "", "i1        0  1.50  p4    440.0    .  0.10\t"},
       {"empty fields at the end", "", "1", "70", "440", "", "", "", "i1        0  1  70    440      \t"},
+      {"each line break of the other text is one space", "", "1", "70", "440", "0", "0", "a\r\nb\rc\nd",
+       "i1        0  1  70    440    0  0\ta b c d"},
+      {"two line breaks are two spaces", "", "1", "70", "440", "0", "0", "a\n\nb\r\n\r\n",
+       "i1        0  1  70    440    0  0\ta  b  "},
+      {"a line break before a comment", "", "1", "70", "440", "0", "0", "x\r\n;y", "i1        0  1  70    440    0  0\tx ;y"},
+      {"a backslash inside the comment joins nothing", "", "1", "70", "440", "0", "0", "x ;c\\",
+       "i1        0  1  70    440    0  0\tx ;c\\"},
+      {"a backslash between other characters", "", "1", "70", "440", "\\", "0", "a\\b",
+       "i1        0  1  70    440    \\  0\ta\\b"},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,7 +189,8 @@ struct RefusedCase {
   int row;
   std::string text;
   std::string field;
-  std::string why;  // a part of the message
+  std::string why;    // a part of the message
+  std::string other = {};  // the note's other text, when the case needs one
 };
 
 TEST_F(ScoreWriter, ANoteThatCouldNotComeBackIsRefusedAndNothingIsWritten) {
@@ -195,7 +205,12 @@ TEST_F(ScoreWriter, ANoteThatCouldNotComeBackIsRefusedAndNothingIsWritten) {
       {"comment sign in the amplitude", kRowAmplitude, "7;0", "amplitude", "would begin a comment"},
       {"frequency not a number", kRowFrequency, "high", "frequency", "is not a number"},
       {"frequency that reads as a rest", kRowFrequency, "-1.0", "frequency", "marks a rest"},
-      {"line break in the other text", kRowOther, "a\r\nb", "other text", "line break"},
+      {"backslash ending the other text", kRowOther, "x\\", "other text", "\"x\\\" ends its statement in a backslash"},
+      {"backslash and blanks ending the other text", kRowOther, "x\\ \t", "other text", "backslash"},
+      {"backslash before the comment", kRowOther, "x\\ ;c", "other text", "backslash"},
+      {"backslash before a line break", kRowOther, "x\\\r\n", "other text", "backslash"},
+      {"backslash ending the release", kRowRelease, "0\\", "release", "backslash"},
+      {"backslash ending the release, a comment after it", kRowRelease, "0\\", "release", "backslash", " ;c"},
       {"NUL in the other text", kRowOther, std::string("a\0b", 3), "other text", "NUL"},
       {"empty release before other text", kRowRelease, "", "release", "empty while a later field"},
   };
@@ -207,6 +222,7 @@ TEST_F(ScoreWriter, ANoteThatCouldNotComeBackIsRefusedAndNothingIsWritten) {
     putNote(2, 25, 1);
     putNote(2, 25, 1);
     if (c.row == kRowRelease && c.text.empty()) setCell(2, 2, kRowOther, "abc");
+    if (!c.other.empty()) setCell(2, 2, kRowOther, c.other);
     setCell(2, 2, c.row, c.text);
     writeBytes(path, "the old file");
     ports.messages.shown.clear();
