@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FromJsonLengthNotANumber", "--from-json",
                 R"({"tracks": [{"number": 2, "columns": [{"note": 40, "length": "long"}]}]})", "out.sco",
                 "Could not save"},
-        Refusal{"FromJsonLineBreakInOther", "--from-json",
-                R"({"tracks": [{"number": 1, "columns": [{"note": 40, "other": "a\nb"}]}]})", "out.sco",
-                "line break"}),
+        Refusal{"FromJsonBackslashEndingOther", "--from-json",
+                R"({"tracks": [{"number": 1, "columns": [{"note": 40, "other": "x\\"}]}]})", "out.sco",
+                "ends its statement in a backslash"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramWithoutDisplay, BadUsageIsExitTwo) {
