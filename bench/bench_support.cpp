@@ -3,6 +3,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "score_generator.h"
@@ -49,7 +50,10 @@ struct ScratchCleanup {
 const std::string& scoreText(long notes) {
   static std::map<long, std::string> cache;
   auto it = cache.find(notes);
-  if (it == cache.end()) it = cache.emplace(notes, generateScore({static_cast<int>(notes), 4, 42, 0.2})).first;
+  if (it == cache.end()) {
+    const double restChance = notes >= 1000000 ? 0.0 : 0.2;
+    it = cache.emplace(notes, generateScore({static_cast<int>(notes), 4, 42, restChance})).first;
+  }
   return it->second;
 }
 
@@ -85,6 +89,24 @@ void fillTrack(Form1& form, long columns) {
   }
   grid.endUpdate();
   form.entry.noteType = 3;
+}
+
+Form1& formWithTrack(long columns) {
+  static std::unique_ptr<BenchForm> kept;
+  static long keptColumns = -1;
+  if (!kept || keptColumns != columns) {
+    kept.reset();
+    kept = std::make_unique<BenchForm>();
+    fillTrack(kept->form(), columns);
+    keptColumns = columns;
+  }
+  return kept->form();
+}
+
+long peakMemoryBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024L;  // reported in kilobytes
 }
 
 }  // namespace quaverly::bench

@@ -10,7 +10,9 @@
 namespace quaverly::bench {
 
 // The generated score of `notes` notes over four tracks (seeded), cached in
-// memory and written once to a file in a temporary folder.
+// memory and written once to a file in a temporary folder. Up to 100,000
+// notes it has rests between notes; the score of 1,000,000 notes has none, as
+// a file may hold no more than 1,000,000 notes and rests.
 const std::string& scoreText(long notes);
 const std::filesystem::path& scoreFile(long notes);
 std::filesystem::path scratchFile(const std::string& name);
@@ -32,5 +34,12 @@ class BenchForm {
 
 // Fills track 1 with `columns` notes of every type.
 void fillTrack(Form1& form, long columns);
+
+// A form whose track 1 holds `columns` notes, kept between runs of the same
+// size so that a large track is built once.
+Form1& formWithTrack(long columns);
+
+// Peak resident memory of this process so far, in bytes.
+long peakMemoryBytes();
 
 }  // namespace quaverly::bench

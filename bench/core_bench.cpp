@@ -1,26 +1,23 @@
-// Figures for the core at 1,000, 10,000 and 100,000 notes, with the floors
-// they are compared with.
+// Figures for the core from 1,000 to 1,000,000 notes, with the floors they
+// are compared with.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "bench_sizes.h"
 #include "bench_support.h"
 #include "core/track_grid.h"
 #include "entry/key_map.h"
 #include "scorefile/score_parser.h"
 #include "scorefile/score_writer.h"
 
-#include <cstdio>
-#include <unistd.h>
-
 namespace quaverly::bench {
 namespace {
-
-void sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
 
 // Floor for reading: every line read, and the seven numeric fields of each
 // note line converted with the standard library.
@@ -42,7 +39,6 @@ void floor_line_scan(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(floor_line_scan)->Apply(sizes);
 
 // Floor for writing: the same bytes through one buffered stream.
 void floor_plain_write(benchmark::State& state) {
@@ -55,59 +51,112 @@ void floor_plain_write(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(floor_plain_write)->Apply(sizes);
 
-// One note appended to a track of N columns (and taken off again).
+// Floor for Save: the same bytes replacing a file as safely as Save does it:
+// a temporary file beside the target, written, given its mode, flushed to the
+// disk, renamed over the target, and the folder flushed.
+void floor_safe_replace(benchmark::State& state) {
+  const std::string& text = scoreText(state.range(0));
+  const auto target = scratchFile("safe.sco");
+  const auto folder = target.parent_path();
+  for (auto _ : state) {
+    std::string temporary = (folder / ".safe.sco.XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, 0644);
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), target.c_str());
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// The first note appended to a track after Open, when nothing has grown yet:
+// each repetition opens the score afresh and times that one note.
 void note_append(benchmark::State& state) {
   BenchForm bf;
   Form1& form = bf.form();
-  fillTrack(form, state.range(0));
-  Grid& grid = form.MSF1(1);
+  const std::string path = scoreFile(state.range(0)).string();
   for (auto _ : state) {
-    form.putColumn(grid, 40, 40);
-    grid.setCols(grid.Cols() - 1);
+    bf.answerFileDialog(path);
+    form.Command14_Click();
+    Grid* grid = form.tracks.selectedGrid();
+    if (!grid) {
+      state.SkipWithError("the score did not open");
+      return;
+    }
+    const int before = grid->Cols();
+    const Stopwatch watch;
+    form.putColumn(*grid, 40, 40);
+    state.SetIterationTime(watch.seconds());
+    if (grid->Cols() != before + 1) state.SkipWithError("no note was appended");
   }
 }
-BENCHMARK(note_append)->Apply(sizes);
 
-// One note inserted at column 1 of a track of N columns.
+// One note inserted at column 1 of a track of N notes; the real Remove Note
+// takes it out again outside the figure.
 void note_insert_at_1(benchmark::State& state) {
-  BenchForm bf;
-  Form1& form = bf.form();
-  fillTrack(form, state.range(0));
+  Form1& form = formWithTrack(state.range(0));
   Grid& grid = form.MSF1(1);
+  const int cols = grid.Cols();
   form.Command3_Click();
   for (auto _ : state) {
+    const Stopwatch watch;
     grid.setCol(1);
     form.putColumn(grid, 40, 40);
-    state.PauseTiming();
-    grid.moveColumns(2, 1, grid.Cols() - 2, kRowMarker);
-    grid.setCols(grid.Cols() - 1);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(note_insert_at_1)->Apply(sizes);
-
-// Remove Note of `count` columns starting at column 1 of a track of N columns.
-void removeColumns(benchmark::State& state, int count) {
-  BenchForm bf;
-  Form1& form = bf.form();
-  fillTrack(form, state.range(0) + count);
-  Grid& grid = form.MSF1(1);
-  for (auto _ : state) {
+    state.SetIterationTime(watch.seconds());
     grid.setCol(1);
-    grid.setColSel(count);
+    grid.setColSel(1);
     form.Command2_Click();
-    state.PauseTiming();
-    if (grid.Cols() != state.range(0) + 1) state.SkipWithError("Remove Note removed nothing");
-    fillTrack(form, count);
-    state.ResumeTiming();
+  }
+  form.Command1_Click();
+  if (grid.Cols() != cols) state.SkipWithError("the track did not come back to its length");
+}
+
+// Remove Note of one column at column 1 of a track of N notes; a note
+// inserted there again outside the figure keeps the length.
+void remove_one(benchmark::State& state) {
+  Form1& form = formWithTrack(state.range(0));
+  Grid& grid = form.MSF1(1);
+  const int cols = grid.Cols();
+  for (auto _ : state) {
+    const Stopwatch watch;
+    grid.setCol(1);
+    grid.setColSel(1);
+    form.Command2_Click();
+    state.SetIterationTime(watch.seconds());
+    if (grid.Cols() != cols - 1) state.SkipWithError("Remove Note removed nothing");
+    form.Command3_Click();
+    grid.setCol(1);
+    form.putColumn(grid, 40, 40);
+    form.Command1_Click();
   }
 }
-void remove_one(benchmark::State& state) { removeColumns(state, 1); }
-void remove_1000(benchmark::State& state) { removeColumns(state, 1000); }
-BENCHMARK(remove_one)->Apply(sizes);
-BENCHMARK(remove_1000)->Apply(sizes);
+
+// Remove Note of 1,000 columns from column 1; as many appended again outside the figure.
+void remove_1000(benchmark::State& state) {
+  Form1& form = formWithTrack(state.range(0));
+  Grid& grid = form.MSF1(1);
+  const int cols = grid.Cols();
+  for (auto _ : state) {
+    const Stopwatch watch;
+    grid.setCol(1);
+    grid.setColSel(1000);
+    form.Command2_Click();
+    state.SetIterationTime(watch.seconds());
+    if (grid.Cols() != cols - 1000) state.SkipWithError("Remove Note removed the wrong number of columns");
+    fillTrack(form, 1000);
+  }
+}
 
 // The key under the pointer, over positions across the whole keyboard.
 void keymap_lookup(benchmark::State& state) {
@@ -117,13 +166,6 @@ void keymap_lookup(benchmark::State& state) {
     x = x > 11800 ? -100 : x + 7.5f;
   }
 }
-BENCHMARK(keymap_lookup);
-
-}  // namespace
-}  // namespace quaverly::bench
-
-namespace quaverly::bench {
-namespace {
 
 // The file's text turned into a description of tracks and notes.
 void parse(benchmark::State& state) {
@@ -134,7 +176,6 @@ void parse(benchmark::State& state) {
     benchmark::DoNotOptimize(parsed);
   }
 }
-BENCHMARK(parse)->Apply(sizes);
 
 // Open: the file read, parsed and built into tracks through the window's commands.
 void open(benchmark::State& state) {
@@ -146,7 +187,6 @@ void open(benchmark::State& state) {
     if (bf.form().fileName != path) state.SkipWithError("the score did not open");
   }
 }
-BENCHMARK(open)->Apply(sizes);
 
 // Save As of the opened score.
 void save(benchmark::State& state) {
@@ -161,7 +201,6 @@ void save(benchmark::State& state) {
   if (std::filesystem::file_size(path) != scoreText(state.range(0)).size())
     state.SkipWithError("the saved file differs in size from the one opened");
 }
-BENCHMARK(save)->Apply(sizes);
 
 // The part of Save before the disk: every note checked and the text built.
 void save_text_only(benchmark::State& state) {
@@ -170,21 +209,24 @@ void save_text_only(benchmark::State& state) {
   bf.form().Command14_Click();
   for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().tracks));
 }
-BENCHMARK(save_text_only)->Apply(sizes);
 
-// Floor for a save that must survive a crash: the plain write, then fsync.
-void floor_durable_write(benchmark::State& state) {
-  const std::string& text = scoreText(state.range(0));
-  const auto path = scratchFile("durable.sco");
-  for (auto _ : state) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fflush(f);
-    ::fsync(::fileno(f));
-    std::fclose(f);
-  }
+void registerAll() {
+  const auto upTo100k = {1000L, 10000L, 100000L};
+  const auto upTo1M = {1000L, 10000L, 100000L, 1000000L};
+  registerAtSizes("floor_line_scan", floor_line_scan, upTo1M);
+  registerAtSizes("parse", parse, upTo1M);
+  registerAtSizes("open", open, upTo1M);
+  registerAtSizes("floor_plain_write", floor_plain_write, upTo100k);
+  registerAtSizes("floor_safe_replace", floor_safe_replace, upTo100k);
+  registerAtSizes("save", save, upTo100k);
+  registerAtSizes("save_text_only", save_text_only, upTo100k);
+  registerAtSizes("note_append", note_append, upTo100k, {.manualTime = true, .onePerRepetition = true});
+  registerAtSizes("note_insert_at_1", note_insert_at_1, upTo1M, {.manualTime = true});
+  registerAtSizes("remove_one", remove_one, upTo1M, {.manualTime = true});
+  registerAtSizes("remove_1000", remove_1000, upTo1M, {.manualTime = true});
+  benchmark::RegisterBenchmark("keymap_lookup", keymap_lookup);
 }
-BENCHMARK(floor_durable_write)->Apply(sizes);
+const Registration registration(registerAll);
 
 }  // namespace
 }  // namespace quaverly::bench

@@ -1,14 +1,24 @@
 #pragma once
-// Collects every benchmark run and prints one table: operation, size, time,
-// ratio to the floor measured on the same sizes in the same run, and the
-// growth from 10,000 to 100,000.
+// Collects every benchmark run and prints one table: operation, size, the
+// median time over the repetitions with its spread, the CPU time, the ratio
+// to the floor measured on the same size in the same run, and the growth
+// from 10,000 to 100,000.
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quaverly::bench {
+
+// A figure over repetitions.
+struct Spread {
+  double median = 0, low = 0, high = 0;
+  int count = 0;
+};
+Spread spreadOf(std::vector<double> values);
+std::string humanTime(double seconds);
 
 class TableReporter : public benchmark::ConsoleReporter {
  public:
@@ -18,13 +28,21 @@ class TableReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override;
   void printTable() const;
 
+  // The real time of an operation at a size, over its repetitions; nothing when it did not run.
+  std::optional<Spread> seconds(const std::string& operation, long size) const;
+  // Its ratio to its floor at the same size (medians).
+  std::optional<double> ratioToFloor(const std::string& operation, long size) const;
+
  private:
   struct Key {
     std::string operation;
     long size;
     bool operator<(const Key& o) const { return operation != o.operation ? operation < o.operation : size < o.size; }
   };
-  std::map<Key, double> seconds_;  // per iteration
+  struct Samples {
+    std::vector<double> real, cpu;  // seconds per iteration, one per repetition
+  };
+  std::map<Key, Samples> samples_;
   std::vector<std::string> order_;
   std::map<std::string, std::string> floors_;
 };

@@ -1,69 +1,33 @@
-// The real Qt window (offscreen): a score opened until its grid is drawn and
-// the event loop idle, and the grid scrolled from its first column to its last.
+// The real Qt window (offscreen): a score opened through the window's own
+// Open (once the dialog has named the file) until its grid is painted and the
+// event loop idle; the grid scrolled from its first column to its last; a
+// note inserted and removed at column 1 with the view's update and paint.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollBar>
 
+#include "bench_sizes.h"
 #include "bench_support.h"
-#include "scorefile/file_io.h"
-#include "scorefile/score_builder.h"
-#include "scorefile/score_parser.h"
-#include "ui/editor.h"
-#include "ui/grid_stack.h"
+#include "window_support.h"
 
 namespace quaverly::bench {
 namespace {
 
-struct SilentAudio : AudioPort {
-  bool musicStart() override { return true; }
-  void soundStart() override {}
-};
-
-void sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
-
-// What Open does once the dialog has named the file.
-void openInto(Form1& form, const std::string& path) {
-  const FileBytes file = readWholeFile(path, std::size_t{256} << 20);
-  const ParsedScore parsed = parseScore(file.bytes);
-  if (parsed.ok()) buildScore(form, parsed.score);
-  form.fileName = path;
-}
-
-ui::GridView* frontView(ui::Editor& editor) {
-  return editor.window().grids()->view(editor.form().tracks.selectedNumber());
-}
-
-// Lets the window handle everything it was sent, then paints the grid in front now.
-void settle(ui::Editor& editor) {
-  QApplication::sendPostedEvents();
-  QApplication::processEvents();
-  if (ui::GridView* view = frontView(editor)) view->viewport()->repaint();
-  QApplication::processEvents();
-}
-
 void window_open(benchmark::State& state) {
-  SilentAudio audio;
-  ui::Editor editor(audio, ui::TwipScale(96));
-  editor.start();
-  settle(editor);
+  BenchWindow window;
   const std::string path = scoreFile(state.range(0)).string();
   for (auto _ : state) {
-    openInto(editor.form(), path);
-    settle(editor);
+    window.form().openFile(path);
+    window.settle();
+    if (window.form().fileName != path) state.SkipWithError("the score did not open");
   }
 }
-BENCHMARK(window_open)->Apply(sizes);
 
 void window_scroll_to_end(benchmark::State& state) {
-  SilentAudio audio;
-  ui::Editor editor(audio, ui::TwipScale(96));
-  editor.start();
-  openInto(editor.form(), scoreFile(state.range(0)).string());
-  settle(editor);
-  ui::GridView* view = frontView(editor);
+  BenchWindow window;
+  window.form().openFile(scoreFile(state.range(0)).string());
+  window.settle();
+  ui::GridView* view = window.frontView();
   QScrollBar* bar = view->horizontalScrollBar();
   constexpr int kSteps = 200;
   for (auto _ : state) {
@@ -74,7 +38,80 @@ void window_scroll_to_end(benchmark::State& state) {
     if (bar->value() != bar->maximum()) state.SkipWithError("the grid did not reach its end");
   }
 }
-BENCHMARK(window_scroll_to_end)->Apply(sizes);
+
+// A window whose track 1 holds N notes and is in front, kept between runs of
+// one size. The last one is left to the end of the process: its widgets
+// must not outlive the application object, which main destroys first.
+BenchWindow& windowWithTrack(long notes) {
+  static BenchWindow* kept = nullptr;
+  static long keptNotes = -1;
+  if (!kept || keptNotes != notes) {
+    delete kept;
+    kept = new BenchWindow;
+    fillTrack(kept->form(), notes);
+    kept->settle();
+    keptNotes = notes;
+  }
+  return *kept;
+}
+
+// What a paint of the grid costs when nothing changed: the floor of the two below.
+void window_repaint(benchmark::State& state) {
+  BenchWindow& window = windowWithTrack(state.range(0));
+  for (auto _ : state) window.settle();
+}
+
+// Insert a note at column 1, the view updated and painted; Remove Note takes
+// it out again outside the figure.
+void window_insert_at_1(benchmark::State& state) {
+  BenchWindow& window = windowWithTrack(state.range(0));
+  Form1& form = window.form();
+  Grid& grid = form.MSF1(1);
+  form.Command3_Click();
+  for (auto _ : state) {
+    const Stopwatch watch;
+    grid.setCol(1);
+    form.putColumn(grid, 40, 40);
+    window.settle();
+    state.SetIterationTime(watch.seconds());
+    grid.setCol(1);
+    grid.setColSel(1);
+    form.Command2_Click();
+    window.settle();
+  }
+  form.Command1_Click();
+}
+
+// Remove Note at column 1, the view updated and painted; a note inserted
+// there again outside the figure.
+void window_remove_one(benchmark::State& state) {
+  BenchWindow& window = windowWithTrack(state.range(0));
+  Form1& form = window.form();
+  Grid& grid = form.MSF1(1);
+  for (auto _ : state) {
+    const Stopwatch watch;
+    grid.setCol(1);
+    grid.setColSel(1);
+    form.Command2_Click();
+    window.settle();
+    state.SetIterationTime(watch.seconds());
+    form.Command3_Click();
+    grid.setCol(1);
+    form.putColumn(grid, 40, 40);
+    form.Command1_Click();
+    window.settle();
+  }
+}
+
+void registerAll() {
+  const auto upTo100k = {1000L, 10000L, 100000L};
+  registerAtSizes("window_open", window_open, upTo100k);
+  registerAtSizes("window_scroll_to_end", window_scroll_to_end, upTo100k);
+  registerAtSizes("window_repaint", window_repaint, {100000L}, {.manualTime = false});
+  registerAtSizes("window_insert_at_1", window_insert_at_1, {1000L, 100000L}, {.manualTime = true});
+  registerAtSizes("window_remove_one", window_remove_one, {1000L, 100000L}, {.manualTime = true});
+}
+const Registration registration(registerAll);
 
 }  // namespace
 }  // namespace quaverly::bench
