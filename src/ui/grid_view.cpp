@@ -287,6 +287,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   viewport()->update();
 }
 
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
 void GridView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   const int x = event->position().toPoint().x();

@@ -16,6 +16,9 @@ TabStripView::TabStripView(TabStrip& model, TwipScale scale, QWidget* parent)
   bar_->setUsesScrollButtons(true);
   bar_->setExpanding(false);
   bar_->setDrawBase(false);
+  // A click on a tab takes the focus, as in any desktop tab strip, so a box
+  // being typed in is left, and commits, before the track changes.
+  bar_->setFocusPolicy(Qt::StrongFocus);
   followControl(this, model, scale);
   showTabs();
   link(this, model.tabsChanged, [this] { showTabs(); });
@@ -49,9 +52,14 @@ void TabStripView::showTabs() {
   }
   if (model_.SelectedIndex() > 0) bar_->setCurrentIndex(model_.SelectedIndex() - 1);
   showing_ = false;
+  // A bar laid out while it had no tab is no pixel high: it takes its height
+  // again, so its tabs can be seen and clicked.
+  placeBar();
 }
 
-void TabStripView::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), barHeight()); }
+void TabStripView::placeBar() { bar_->setGeometry(0, 0, width(), barHeight()); }
+
+void TabStripView::resizeEvent(QResizeEvent*) { placeBar(); }
 
 void TabStripView::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);

@@ -22,6 +22,7 @@ class TabStripView : public QWidget {
 
  private:
   void showTabs();
+  void placeBar();
   int barHeight() const;
 
   TabStrip& model_;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QTabBar>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/track_grid.h"
@@ -55,6 +57,33 @@ TEST_F(GridInputTest, ADragAcrossColumnsLeavesColAtTheStartAndColSelAtTheEnd) {
     EXPECT_EQ(form->MSF1(1).Row(), c.row);
     EXPECT_EQ(form->MSF1(1).Col(), c.from);
     EXPECT_EQ(form->MSF1(1).ColSel(), c.to);
+  }
+}
+
+TEST_F(GridInputTest, ADragBegunByTheSecondPressOfADoubleClickSelectsItsRange) {
+  struct Case {
+    int from, to;
+  };
+  for (const Case c : {Case{2, 4}, Case{4, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "drag " << c.from << " -> " << c.to);
+    form->newa_Click();
+    putNotes(1, {40, 44, 47, 52, 56});
+    grid = gridView(1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.from));
+    // Qt delivers a press soon after a click on the same spot as a double click.
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.from));
+    QTest::mouseMove(grid->viewport(), cellCentre(0, c.to));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.to));
+    EXPECT_EQ(form->MSF1(1).Col(), c.from);
+    EXPECT_EQ(form->MSF1(1).ColSel(), c.to);
+
+    std::vector<std::string> left;
+    for (int col = 0; col < form->MSF1(1).Cols(); ++col)
+      if (col < std::min(c.from, c.to) || col > std::max(c.from, c.to)) left.push_back(form->MSF1(1).textAt(kRowName, col));
+    QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // Remove Note takes the whole range
+    std::vector<std::string> names;
+    for (int col = 0; col < form->MSF1(1).Cols(); ++col) names.push_back(form->MSF1(1).textAt(kRowName, col));
+    EXPECT_EQ(names, left);
   }
 }
 

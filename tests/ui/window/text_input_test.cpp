@@ -1,12 +1,16 @@
 // Boxes, the slider and the pictures: typing reaches the model at every
 // keystroke, Enter and the loss of the focus reach the amplitude box, a rest
-// button commits the box before its click and a picture does not.
+// button and a track tab commit the box before their click and a picture
+// does not.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <string>
 #include <vector>
 
+#include "core/track_grid.h"
+#include "ui/tab_strip_view.h"
 #include "window_fixture.h"
 
 namespace quaverly::ui::testing {
@@ -92,6 +96,38 @@ TEST_F(WindowTest, ARestButtonCommitsTheAmplitudeBoxBeforeItsClickAndThePictures
   QTest::mouseClick(widget("Command9"), Qt::LeftButton);
   EXPECT_EQ(events, (std::vector<std::string>{"key", "palette", "commit", "rest"}));
   EXPECT_EQ(form->VScroll1.Value(), 300);
+}
+
+TEST_F(WindowTest, ATrackTabClickCommitsTheAmplitudeBoxAsLeavingItDoes) {
+  activate();
+  form->Command4_Click();  // Track 2
+  QTabBar* tabs = widget<TabStripView>("TS1")->tabBar();
+  struct Case {
+    int tab;
+    const char* typed;
+    const char* committed;  // as the slider, which takes the value rounded, writes it back
+    int slider;
+  };
+  // Another tab, the tab already selected, and back.
+  for (const Case c : {Case{1, "55.5", "56", 56}, Case{1, "70.5", "70", 70}, Case{2, "99.5", "100", 100}}) {
+    SCOPED_TRACE(c.typed);
+    QLineEdit* box = widget<QLineEdit>("Text10");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    // A pointer at the tab's middle reaches the tab bar, not what lies under it.
+    const QPoint middle = tabs->tabRect(c.tab - 1).center();
+    EXPECT_EQ(view->childAt(tabs->mapTo(view.get(), middle)), tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, middle);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(form->TS1.SelectedIndex(), c.tab);
+    EXPECT_EQ(form->Text10.Text(), c.committed);
+    EXPECT_EQ(form->VScroll1.Value(), c.slider);
+    // The next note takes the committed amplitude.
+    QTest::mouseClick(widget("Image1"), Qt::LeftButton, {}, QPoint(400, 90));
+    const Grid& track = form->MSF1(form->tracks.selectedNumber());
+    EXPECT_EQ(track.textAt(kRowAmplitude, track.Cols() - 1), c.committed);
+  }
 }
 
 TEST_F(WindowTest, PointerPositionsOverTheKeyboardArriveInTwipsOfItsArea) {
