@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/quiet_libraries.h"
+#include "audio/sound_output_choice.h"
 
 namespace quaverly {
 
@@ -34,6 +35,7 @@ struct RtAudioSound::AudioSystem {};
 
 struct RtAudioSound::SoundDevice {
   std::unique_ptr<RtAudio> audio;  // closes its stream when destroyed
+  RtAudio::Api api = RtAudio::UNSPECIFIED;
   unsigned int deviceId = 0;
   unsigned int channels = 0;
   unsigned int sampleRate = 0;
@@ -74,18 +76,36 @@ bool RtAudioSound::createDevice() {
   soundDevice.reset();
   if (!haveAudioSystem()) return false;
 
-  auto device = std::make_unique<SoundDevice>();
-  // Picks the first back end that has a device: JACK, PulseAudio or ALSA.
-  device->audio = std::make_unique<RtAudio>();
-  device->audio->showWarnings(false);
-  if (device->audio->getDeviceCount() == 0) return false;
-  device->deviceId = device->audio->getDefaultOutputDevice();
-  const RtAudio::DeviceInfo info = device->audio->getDeviceInfo(device->deviceId);
-  if (!info.probed || info.outputChannels == 0) return false;
-  device->channels = std::min(info.outputChannels, kMostChannels);
-  device->sampleRate = info.preferredSampleRate != 0 ? info.preferredSampleRate : kFallbackSampleRate;
-  soundDevice = std::move(device);
-  return true;
+  // A device of this back end that plays; none when it has no such device.
+  auto deviceOf = [](RtAudio::Api api) -> std::unique_ptr<SoundDevice> {
+    auto device = std::make_unique<SoundDevice>();
+    device->audio = std::make_unique<RtAudio>(api);
+    RtAudio& audio = *device->audio;
+    audio.showWarnings(false);
+    device->api = audio.getCurrentApi();
+    const unsigned int count = audio.getDeviceCount();
+    if (count == 0) return nullptr;
+    device->deviceId = sharedOutputDevice(
+        device->api, count, [&audio](unsigned int id) { return audio.getDeviceInfo(id).name; },
+        audio.getDefaultOutputDevice());
+    const RtAudio::DeviceInfo info = audio.getDeviceInfo(device->deviceId);
+    if (!info.probed || info.outputChannels == 0) return nullptr;
+    device->channels = std::min(info.outputChannels, kMostChannels);
+    device->sampleRate = info.preferredSampleRate != 0 ? info.preferredSampleRate : kFallbackSampleRate;
+    return device;
+  };
+
+  std::vector<RtAudio::Api> compiled;
+  RtAudio::getCompiledApi(compiled);
+  for (const RtAudio::Api api : soundApisInOrder(compiled)) {
+    try {
+      soundDevice = deviceOf(api);
+    } catch (...) {
+      // A back end that fails on the way is passed over like one without devices.
+    }
+    if (soundDevice) return true;
+  }
+  return false;
 }
 
 bool RtAudioSound::setCooperativeLevel() {
@@ -95,10 +115,8 @@ bool RtAudioSound::setCooperativeLevel() {
   output.deviceId = device.deviceId;
   output.nChannels = device.channels;
   output.firstChannel = 0;
-  // Neither exclusive use nor real-time scheduling: the device is shared as by
-  // any desktop program.
   RtAudio::StreamOptions options;
-  options.flags = 0;
+  options.flags = sharedStreamFlags(device.api);
   options.streamName = kStreamName;
   unsigned int frames = kBufferFrames;
   device.audio->openStream(&output, nullptr, RTAUDIO_FLOAT32, device.sampleRate, &frames, writeSilence,
