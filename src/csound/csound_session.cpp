@@ -152,7 +152,7 @@ double CsoundSession::fullScale() const { return csoundGet0dBFS(csound_); }
 double CsoundSession::scoreTime() const { return csoundGetScoreTime(csound_); }
 
 void CsoundSession::sendScoreLine(const std::string& line) {
-  if (csound_ != nullptr) csoundInputMessageAsync(csound_, line.c_str());
+  if (csound_ != nullptr) csoundInputMessage(csound_, line.c_str());
 }
 
 }  // namespace quaverly::csound

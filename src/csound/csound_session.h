@@ -48,7 +48,7 @@ class CsoundSession {
   // Seconds of score performed so far.
   double scoreTime() const;
 
-  // From any thread while performing: a score line to perform at once.
+  // Between blocks, on the performing thread: a score line to perform from the next block.
   void sendScoreLine(const std::string& line);
 
   // Csound's lines from the last step that failed, blank lines left out.

@@ -17,12 +17,13 @@ namespace {
 constexpr std::size_t kAmplitude = 3, kAttack = 5, kRelease = 6, kFields = 7;
 struct Fallback {
   std::size_t field;
-  const char* text;
+  PlayedField played;
 };
+constexpr std::array<Fallback, 3> kFallbacks{
+    {{kAmplitude, PlayedField::Amplitude}, {kAttack, PlayedField::Attack}, {kRelease, PlayedField::Release}}};
+
 // Times closer than this are the same time.
 constexpr double kSameTime = 1e-9;
-
-constexpr std::array<Fallback, 3> kFallbacks{{{kAmplitude, "70"}, {kAttack, "0"}, {kRelease, "0"}}};
 
 // A start time moved earlier, written so that Csound reads back the same value.
 std::string secondsText(double value) {
@@ -62,6 +63,12 @@ std::optional<int> instrumentOf(std::string_view p1) {
 
 }  // namespace
 
+std::string_view playableField(std::string_view text, PlayedField field) {
+  const std::string_view trimmed = trimBlanks(text);
+  if (fieldNumber(trimmed)) return trimmed;
+  return field == PlayedField::Amplitude ? "70" : "0";
+}
+
 PlayableScore playableScore(std::string_view savedText, double from) {
   PlayableScore out;
   out.text.reserve(savedText.size());
@@ -84,8 +91,7 @@ PlayableScore playableScore(std::string_view savedText, double from) {
 
     std::vector<std::string> fields(parts.fields.begin(), parts.fields.end());
     fields.resize(kFields);
-    for (const Fallback& f : kFallbacks)
-      if (!fieldNumber(fields[f.field])) fields[f.field] = f.text;
+    for (const Fallback& f : kFallbacks) fields[f.field] = std::string(playableField(fields[f.field], f.played));
     if (from > 0) fields[1] = secondsText(std::max(*start - from, 0.0));
 
     for (std::size_t i = 0; i < fields.size(); ++i) {

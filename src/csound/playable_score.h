@@ -19,6 +19,11 @@ struct PlayableScore {
   std::size_t notes = 0;
 };
 
+enum class PlayedField { Amplitude, Attack, Release };
+// What such a field plays as: its text without the blanks around it when
+// that is a number, else 70, 0 or 0.
+std::string_view playableField(std::string_view text, PlayedField field);
+
 // from > 0 plays from that time: notes that start before it are left out
 // and the others are moved earlier by it.
 PlayableScore playableScore(std::string_view savedText, double from = 0);
