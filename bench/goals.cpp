@@ -160,6 +160,10 @@ void printGoals(const TableReporter& table, const FreshWindowFigures& fresh) {
           below(kMemoryNoise));
   g.ratio("Save vs the same safe replace, 100k", "save", "floor_safe_replace", 100000, 1.3);
   g.ratio("Save's text alone vs a plain write, 100k", "save_text_only", "floor_plain_write", 100000, 1.5);
+  g.ratio("--json vs Open in the core, 100k", "cli_json", "open", 100000, 2.0);
+  g.ratio("--convert vs Open in the core, 100k", "cli_convert", "open", 100000, 2.0);
+  g.ratio("  the program started anew for --json, 100k", "program_json", "open", 100000, 2.0);
+  g.ratio("  the program started anew for --convert, 100k", "program_convert", "open", 100000, 2.0);
   g.fresh("Peak memory of the window process after opening, 100k", 100000,
           [](const FreshWindowRun& r) { return r.openedBytes; }, mbText, "<= 60 MB", below(60 * kMB));
   g.fresh("  after a note, a second open and a note, above the first open", 100000,

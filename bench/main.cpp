@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
       {"save", "floor_safe_replace"},
       {"save_text_only", "floor_plain_write"},
       {"floor_safe_replace", "floor_plain_write"},
+      {"cli_json", "open"},
+      {"cli_convert", "open"},
+      {"program_json", "open"},
+      {"program_convert", "open"},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printTable();
