@@ -50,8 +50,8 @@ class Driver {
   }
 
   void key(int noteIndex) {
-    QWidget* keyboard = window_.findChild<QWidget*>("Image1");
-    const quaverly::Image& model = editor_.form().Image1;
+    QWidget* keyboard = window_.findChild<QWidget*>("keyboard");
+    const quaverly::Image& model = editor_.form().keyboard;
     const QPointF twips = keyPosition(noteIndex);
     const QPoint at(static_cast<int>(twips.x() * keyboard->width() / model.Width()),
                     static_cast<int>(twips.y() * keyboard->height() / model.Height()));
@@ -64,7 +64,7 @@ class Driver {
   }
 
   void selectTab(int index) {
-    QTabBar* tabs = window_.findChild<quaverly::ui::TabStripView*>("TS1")->tabBar();
+    QTabBar* tabs = window_.findChild<quaverly::ui::TabStripView*>("trackTabs")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
   }
 
@@ -89,19 +89,19 @@ int main(int argc, char** argv) {
 
   Driver drive(editor);
   for (int key : {40, 44, 47, 52}) drive.key(key);  // quarter notes: C 3, E 3, G 3, C 4
-  drive.click("Command9");                          // a quarter rest
-  drive.click("Image5");                            // eighth notes
+  drive.click("quarterRestButton");                          // a quarter rest
+  drive.click("eighthNotePicture");                            // eighth notes
   for (int key : {46, 49, 51, 54}) drive.key(key);  // F# 3, A 3, B 3, D 4
-  drive.click("Command10");                         // an eighth rest
-  drive.click("Image3");                            // a half note
+  drive.click("eighthRestButton");                         // an eighth rest
+  drive.click("halfNotePicture");                            // a half note
   drive.key(50);                                    // A# 3, written as B flat
-  drive.click("Image6");                            // sixteenths in the bass
+  drive.click("sixteenthNotePicture");                            // sixteenths in the bass
   for (int key : {28, 32, 35, 40}) drive.key(key);  // C 2, E 2, G 2, C 3
-  drive.click("Image2");                            // a whole note
+  drive.click("wholeNotePicture");                            // a whole note
   drive.key(52);
-  drive.click("Image4");                            // back to quarter notes
+  drive.click("quarterNotePicture");                            // back to quarter notes
   drive.selectColumn(1, 2);                         // select E 3
-  drive.click("Command4");                          // Add Track
+  drive.click("addTrackButton");                          // Add Track
   drive.selectTab(0);
 
   QTest::qWait(50);

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "audio/module1.h"
+#include "audio/audio_services.h"
 #include "ui/app_icon.h"
 #include "ui/editor.h"
 
@@ -21,7 +21,7 @@ int runEditor(const cli::ModeCall& call) {
   for (qsizetype i = 1; i < call.files.size(); ++i)
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), call.files[i]});
 
-  Module1 audio;
+  AudioServices audio;
   ui::Editor editor(audio);
   editor.start(call.files.isEmpty() ? std::string() : cli::localPath(QFileInfo(call.files.first()).absoluteFilePath()));
   return app.exec();

@@ -71,16 +71,16 @@ const std::filesystem::path& scoreFile(long notes) {
 }
 
 BenchForm::BenchForm() : ports_(std::make_unique<QuietPlatform>()) {
-  form_ = std::make_unique<Form1>(Platform{ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
-  form_->Form_Load();
+  form_ = std::make_unique<MainWindow>(Platform{ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
+  form_->start();
 }
 
 BenchForm::~BenchForm() = default;
 
 void BenchForm::answerFileDialog(const std::string& path) { ports_->answers.push_back(path); }
 
-void fillTrack(Form1& form, long columns) {
-  Grid& grid = form.MSF1(1);
+void fillTrack(MainWindow& form, long columns) {
+  Grid& grid = form.trackGrids(1);
   grid.beginUpdate();
   for (long i = 0; i < columns; ++i) {
     form.entry.noteType = 3 + static_cast<int>(i % 4);
@@ -91,7 +91,7 @@ void fillTrack(Form1& form, long columns) {
   form.entry.noteType = 3;
 }
 
-Form1& formWithTrack(long columns) {
+MainWindow& formWithTrack(long columns) {
   static std::unique_ptr<BenchForm> kept;
   static long keptColumns = -1;
   if (!kept || keptColumns != columns) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 
 namespace quaverly::bench {
 
@@ -23,21 +23,21 @@ class BenchForm {
  public:
   BenchForm();
   ~BenchForm();
-  Form1& form() { return *form_; }
+  MainWindow& form() { return *form_; }
   // The answers the file dialog gives, in order.
   void answerFileDialog(const std::string& path);
 
  private:
   std::unique_ptr<QuietPlatform> ports_;
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 // Fills track 1 with `columns` notes of every type.
-void fillTrack(Form1& form, long columns);
+void fillTrack(MainWindow& form, long columns);
 
 // A form whose track 1 holds `columns` notes, kept between runs of the same
 // size so that a large track is built once.
-Form1& formWithTrack(long columns);
+MainWindow& formWithTrack(long columns);
 
 // Peak resident memory of this process so far, in bytes.
 long peakMemoryBytes();

@@ -84,11 +84,11 @@ void floor_safe_replace(benchmark::State& state) {
 // each repetition opens the score afresh and times that one note.
 void note_append(benchmark::State& state) {
   BenchForm bf;
-  Form1& form = bf.form();
+  MainWindow& form = bf.form();
   const std::string path = scoreFile(state.range(0)).string();
   for (auto _ : state) {
     bf.answerFileDialog(path);
-    form.Command14_Click();
+    form.open();
     Grid* grid = form.tracks.selectedGrid();
     if (!grid) {
       state.SkipWithError("the score did not open");
@@ -105,10 +105,10 @@ void note_append(benchmark::State& state) {
 // One note inserted at column 1 of a track of N notes; the real Remove Note
 // takes it out again outside the figure.
 void note_insert_at_1(benchmark::State& state) {
-  Form1& form = formWithTrack(state.range(0));
-  Grid& grid = form.MSF1(1);
+  MainWindow& form = formWithTrack(state.range(0));
+  Grid& grid = form.trackGrids(1);
   const int cols = grid.Cols();
-  form.Command3_Click();
+  form.setEntryMode(EntryMode::Insert);
   for (auto _ : state) {
     const Stopwatch watch;
     grid.setCol(1);
@@ -116,42 +116,42 @@ void note_insert_at_1(benchmark::State& state) {
     state.SetIterationTime(watch.seconds());
     grid.setCol(1);
     grid.setColSel(1);
-    form.Command2_Click();
+    form.removeSelection();
   }
-  form.Command1_Click();
+  form.setEntryMode(EntryMode::Append);
   if (grid.Cols() != cols) state.SkipWithError("the track did not come back to its length");
 }
 
 // Remove Note of one column at column 1 of a track of N notes; a note
 // inserted there again outside the figure keeps the length.
 void remove_one(benchmark::State& state) {
-  Form1& form = formWithTrack(state.range(0));
-  Grid& grid = form.MSF1(1);
+  MainWindow& form = formWithTrack(state.range(0));
+  Grid& grid = form.trackGrids(1);
   const int cols = grid.Cols();
   for (auto _ : state) {
     const Stopwatch watch;
     grid.setCol(1);
     grid.setColSel(1);
-    form.Command2_Click();
+    form.removeSelection();
     state.SetIterationTime(watch.seconds());
     if (grid.Cols() != cols - 1) state.SkipWithError("Remove Note removed nothing");
-    form.Command3_Click();
+    form.setEntryMode(EntryMode::Insert);
     grid.setCol(1);
     form.putColumn(grid, 40, 40);
-    form.Command1_Click();
+    form.setEntryMode(EntryMode::Append);
   }
 }
 
 // Remove Note of 1,000 columns from column 1; as many appended again outside the figure.
 void remove_1000(benchmark::State& state) {
-  Form1& form = formWithTrack(state.range(0));
-  Grid& grid = form.MSF1(1);
+  MainWindow& form = formWithTrack(state.range(0));
+  Grid& grid = form.trackGrids(1);
   const int cols = grid.Cols();
   for (auto _ : state) {
     const Stopwatch watch;
     grid.setCol(1);
     grid.setColSel(1000);
-    form.Command2_Click();
+    form.removeSelection();
     state.SetIterationTime(watch.seconds());
     if (grid.Cols() != cols - 1000) state.SkipWithError("Remove Note removed the wrong number of columns");
     fillTrack(form, 1000);
@@ -183,7 +183,7 @@ void open(benchmark::State& state) {
   const std::string path = scoreFile(state.range(0)).string();
   for (auto _ : state) {
     bf.answerFileDialog(path);
-    bf.form().Command14_Click();
+    bf.form().open();
     if (bf.form().fileName != path) state.SkipWithError("the score did not open");
   }
 }
@@ -192,11 +192,11 @@ void open(benchmark::State& state) {
 void save(benchmark::State& state) {
   BenchForm bf;
   bf.answerFileDialog(scoreFile(state.range(0)).string());
-  bf.form().Command14_Click();
+  bf.form().open();
   const std::string path = scratchFile("saved.sco").string();
   for (auto _ : state) {
     bf.answerFileDialog(path);
-    bf.form().saveaa_Click();
+    bf.form().saveAs();
   }
   if (std::filesystem::file_size(path) != scoreText(state.range(0)).size())
     state.SkipWithError("the saved file differs in size from the one opened");
@@ -206,7 +206,7 @@ void save(benchmark::State& state) {
 void save_text_only(benchmark::State& state) {
   BenchForm bf;
   bf.answerFileDialog(scoreFile(state.range(0)).string());
-  bf.form().Command14_Click();
+  bf.form().open();
   for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().tracks));
 }
 

@@ -16,7 +16,7 @@ int runFreshWindow(const std::string& file) {
   {
     BenchWindow window;
     run.startedBytes = static_cast<double>(peakMemoryBytes());
-    Form1& form = window.form();
+    MainWindow& form = window.form();
 
     auto timed = [&](auto&& step) {
       const Stopwatch watch;

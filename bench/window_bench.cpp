@@ -65,9 +65,9 @@ void window_repaint(benchmark::State& state) {
 // it out again outside the figure.
 void window_insert_at_1(benchmark::State& state) {
   BenchWindow& window = windowWithTrack(state.range(0));
-  Form1& form = window.form();
-  Grid& grid = form.MSF1(1);
-  form.Command3_Click();
+  MainWindow& form = window.form();
+  Grid& grid = form.trackGrids(1);
+  form.setEntryMode(EntryMode::Insert);
   for (auto _ : state) {
     const Stopwatch watch;
     grid.setCol(1);
@@ -76,29 +76,29 @@ void window_insert_at_1(benchmark::State& state) {
     state.SetIterationTime(watch.seconds());
     grid.setCol(1);
     grid.setColSel(1);
-    form.Command2_Click();
+    form.removeSelection();
     window.settle();
   }
-  form.Command1_Click();
+  form.setEntryMode(EntryMode::Append);
 }
 
 // Remove Note at column 1, the view updated and painted; a note inserted
 // there again outside the figure.
 void window_remove_one(benchmark::State& state) {
   BenchWindow& window = windowWithTrack(state.range(0));
-  Form1& form = window.form();
-  Grid& grid = form.MSF1(1);
+  MainWindow& form = window.form();
+  Grid& grid = form.trackGrids(1);
   for (auto _ : state) {
     const Stopwatch watch;
     grid.setCol(1);
     grid.setColSel(1);
-    form.Command2_Click();
+    form.removeSelection();
     window.settle();
     state.SetIterationTime(watch.seconds());
-    form.Command3_Click();
+    form.setEntryMode(EntryMode::Insert);
     grid.setCol(1);
     form.putColumn(grid, 40, 40);
-    form.Command1_Click();
+    form.setEntryMode(EntryMode::Append);
     window.settle();
   }
 }

@@ -13,7 +13,7 @@ class BenchWindow {
  public:
   BenchWindow();
   ui::Editor& editor() { return *editor_; }
-  Form1& form() { return editor_->form(); }
+  MainWindow& form() { return editor_->form(); }
   ui::GridView* frontView();
   // Lets the window handle everything it was sent, then paints the grid in front now.
   void settle();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "scorefile/score_builder.h"
 #include "scorefile/score_parser.h"
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Building is bounded by the parser's column limit; keep each run short.
   if (parsed.score.columns > 20000) return 0;
   static QuietPorts ports;
-  Form1 form(Platform{&ports, &ports, &ports, &ports, &ports});
-  form.Form_Load();
+  MainWindow form(Platform{&ports, &ports, &ports, &ports, &ports});
+  form.start();
   buildScore(form, parsed.score);
   return 0;
 }

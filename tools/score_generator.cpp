@@ -18,7 +18,7 @@ const char* const kOthers[] = {"", "", "", "legato", "0.5 1 ; vibrato depth and 
 std::string generateScore(const ScoreShape& shape) {
   NoteNames names;
   NoteFreqs freqs{};
-  noteLoad(names, freqs);
+  fillNoteTable(names, freqs);
   std::mt19937 rng(shape.seed);
   std::uniform_int_distribution<int> pitch(kFirstPitch, kLastPitch);
   std::uniform_int_distribution<int> type(0, 5);

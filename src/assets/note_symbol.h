@@ -6,7 +6,7 @@
 
 namespace quaverly::assets {
 
-// The note types in the order of the picture lists IL1(1) to IL1(6).
+// The note types in the order of the picture lists StaffNotes(1) to StaffNotes(6).
 enum class NoteType { Whole = 1, Half, Quarter, Eighth, Sixteenth, ThirtySecond };
 
 enum class Stem { Up, Down };

@@ -15,21 +15,21 @@ using quaverly::Picture;
 using quaverly::PictureList;
 
 bool staffSlice(const Picture& picture) {
-  return picture.list == PictureList::IL1 || picture.list == PictureList::Rest1;
+  return picture.list == PictureList::StaffNotes || picture.list == PictureList::StaffRests;
 }
 
 std::vector<std::vector<Picture>> sheetRows() {
   std::vector<std::vector<Picture>> rows;
   for (int element = 1; element <= 6; ++element) {
-    std::vector<Picture> row{quaverly::il1Picture(0, 1)};
-    for (int number = 1; number <= 88; ++number) row.push_back(quaverly::il1Picture(element, number));
+    std::vector<Picture> row{quaverly::staffNotePicture(0, 1)};
+    for (int number = 1; number <= 88; ++number) row.push_back(quaverly::staffNotePicture(element, number));
     rows.push_back(row);
   }
-  std::vector<Picture> rests{quaverly::il1Picture(0, 1)};
-  for (int number = 1; number <= 6; ++number) rests.push_back(quaverly::listPicture(PictureList::Rest1, number));
+  std::vector<Picture> rests{quaverly::staffNotePicture(0, 1)};
+  for (int number = 1; number <= 6; ++number) rests.push_back(quaverly::listPicture(PictureList::StaffRests, number));
   rows.push_back(rests);
   std::vector<Picture> faces;
-  for (PictureList list : {PictureList::Notetypes, PictureList::Control, PictureList::RestFaces,
+  for (PictureList list : {PictureList::PaletteFaces, PictureList::EntryModeFaces, PictureList::RestFaces,
                            PictureList::AmplitudeScale, PictureList::AboutArt, PictureList::Keyboard})
     for (int number = 1; number <= quaverly::pictureCount(list); ++number)
       faces.push_back(quaverly::listPicture(list, number));

@@ -16,15 +16,15 @@ namespace {
 // device pixel ratio.
 void paintPicture(QPainter& painter, const Picture& picture, QSize size) {
   switch (picture.list) {
-    case PictureList::IL1:
+    case PictureList::StaffNotes:
       if (picture.element == 0)
         paintClefSlice(painter, size.width());
       else
         paintPitchSlice(painter, size.width(), static_cast<NoteType>(picture.element), picture.number);
       return;
-    case PictureList::Rest1: paintRestSlice(painter, size.width(), restOfStaffPicture(picture.number)); return;
-    case PictureList::Notetypes: paintPaletteFace(painter, size, picture.number); return;
-    case PictureList::Control: paintEntryModeFace(painter, size, picture.number); return;
+    case PictureList::StaffRests: paintRestSlice(painter, size.width(), restOfStaffPicture(picture.number)); return;
+    case PictureList::PaletteFaces: paintPaletteFace(painter, size, picture.number); return;
+    case PictureList::EntryModeFaces: paintEntryModeFace(painter, size, picture.number); return;
     case PictureList::RestFaces: paintRestFace(painter, size, picture.number); return;
     case PictureList::AmplitudeScale: paintAmplitudeWedge(painter, size); return;
     case PictureList::AboutArt: paintAboutArt(painter, size); return;

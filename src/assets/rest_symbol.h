@@ -6,7 +6,7 @@ namespace quaverly::assets {
 enum class RestType { Whole, Half, Quarter, Eighth, Sixteenth, ThirtySecond };
 
 // The rest types of the picture lists, by their 1-based picture numbers:
-// Rest1 runs thirty-second, half, quarter, eighth, sixteenth, whole; the rest
+// StaffRests runs thirty-second, half, quarter, eighth, sixteenth, whole; the rest
 // button faces run whole to thirty-second.
 RestType restOfStaffPicture(int number);
 RestType restOfButtonFace(int number);

@@ -4,7 +4,7 @@
 
 namespace quaverly {
 
-void noteLoad(NoteNames& noteNames, NoteFreqs& noteFreqs) {
+void fillNoteTable(NoteNames& noteNames, NoteFreqs& noteFreqs) {
   static const char* const letters[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
   static const char* const rests[6] = {"1 R", "1/2 R", "1/4 R", "1/8 R", "1/16 R", "1/32 R"};
 
@@ -25,7 +25,7 @@ void noteLoad(NoteNames& noteNames, NoteFreqs& noteFreqs) {
 const NoteTable& noteTable() {
   static const NoteTable table = [] {
     NoteTable t;
-    noteLoad(t.names, t.freqs);
+    fillNoteTable(t.names, t.freqs);
     return t;
   }();
   return table;

@@ -20,7 +20,7 @@ using NoteFreqs = std::array<double, kLastPitch + 1>;
 
 // Fills names 1..94 and frequencies 1..88, leaving 95..98 empty; running it
 // again leaves the same contents.
-void noteLoad(NoteNames& noteNames, NoteFreqs& noteFreqs);
+void fillNoteTable(NoteNames& noteNames, NoteFreqs& noteFreqs);
 
 struct NoteTable {
   NoteNames names;

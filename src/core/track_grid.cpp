@@ -26,7 +26,7 @@ const std::string& frequencyText(int k) {
 void putColumn(Grid& grid, int pictureNo, int noteNo, const NoteEntryState& entry, const ColumnTexts& texts) {
   const bool clef = noteNo < 0;
   if (!namesANote(noteNo)) return;
-  const Picture picture = clef ? il1Picture(0, pictureNo) : il1Picture(entry.noteType, pictureNo);
+  const Picture picture = clef ? staffNotePicture(0, pictureNo) : staffNotePicture(entry.noteType, pictureNo);
   if (!isValidPicture(picture)) return;
   const std::string& name = clef ? kClefName : noteTable().names[static_cast<std::size_t>(noteNo)];
 

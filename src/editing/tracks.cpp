@@ -1,7 +1,7 @@
 // Add Track, Delete Track and the switch between tracks.
 #include "editing/tracks.h"
 
-#include "core/form1.h"
+#include "core/main_window.h"
 
 namespace quaverly {
 
@@ -11,7 +11,7 @@ int nextTrackNumber(int lastTrack, const std::function<bool(int)>& inUse) {
   return 0;
 }
 
-void Form1::Command4_Click() {
+void MainWindow::addTrack() {
   const int n = nextTrackNumber(lastTrack, [this](int k) { return tracks.contains(k); });
   if (n == 0) return;
   setEntryMode(EntryMode::Append);
@@ -21,15 +21,15 @@ void Form1::Command4_Click() {
   tracks.showSelected();
 }
 
-void Form1::Command5_Click() {
+void MainWindow::deleteSelectedTrack() {
   if (tracks.count() == 0) return;
   const MessageAnswer answer =
       platform_.messages->show({"Really Delete Track?", "Delete Track", MessageButtons::OkCancel, MessageIcon::None});
   if (answer != MessageAnswer::Ok) return;
-  tracks.removeAt(TS1.SelectedIndex());
+  tracks.removeAt(trackTabs.SelectedIndex());
   tracks.showSelected();
 }
 
-void Form1::TS1_Click() { tracks.showSelected(); }
+void MainWindow::showSelectedTrack() { tracks.showSelected(); }
 
 }  // namespace quaverly

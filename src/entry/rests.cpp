@@ -22,7 +22,7 @@ void putRest(Grid* grid, NoteEntryState& entry, const ColumnTexts& texts, const 
   putColumn(*grid, kPlaceholderPicture, rest.restIndex, restEntry, texts);
   // Only a column that `putColumn` really put is the rest's: when it put
   // none, the current column belongs to another note or to the Clef.
-  if (grid->Cols() > colsBefore) grid->setPictureAt(kRowPicture, grid->Col(), listPicture(PictureList::Rest1, rest.restPicture));
+  if (grid->Cols() > colsBefore) grid->setPictureAt(kRowPicture, grid->Col(), listPicture(PictureList::StaffRests, rest.restPicture));
 }
 
 }  // namespace quaverly

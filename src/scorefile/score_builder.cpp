@@ -1,6 +1,6 @@
 #include "scorefile/score_builder.h"
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "scorefile/score_parser.h"
 #include "scorefile/score_tables.h"
 
@@ -30,7 +30,7 @@ void fillTrack(Grid& grid, const ScoreTrack& track, const ColumnTexts& boxes) {
   for (const ScoreNote& n : track.notes) {
     GapRests(n.gap, n.gapQuantum).forEach([&](const RestColumn& rest) {
       putColumn(grid, 1, rest.value->restIndex, restEntry(rest), boxes);
-      grid.setPictureAt(kRowPicture, grid.Col(), listPicture(PictureList::Rest1, rest.value->restPicture));
+      grid.setPictureAt(kRowPicture, grid.Col(), listPicture(PictureList::StaffRests, rest.value->restPicture));
     });
     const int pitch = pitchForFrequency(n.frequency, noteTable().freqs);
     putColumn(grid, pitch, pitch, noteEntry(n), {n.amplitude, n.attack, n.release, n.other});
@@ -43,8 +43,8 @@ void fillTrack(Grid& grid, const ScoreTrack& track, const ColumnTexts& boxes) {
 
 }  // namespace
 
-void buildScore(Form1& form, const ScoreDescription& score) {
-  form.newa_Click();
+void buildScore(MainWindow& form, const ScoreDescription& score) {
+  form.newScore();
   if (score.tracks.empty()) return;
 
   // New's empty Track 1 makes way: the file's first track may have any number.
@@ -52,9 +52,9 @@ void buildScore(Form1& form, const ScoreDescription& score) {
   const ColumnTexts boxes = form.defaultTexts();
   for (const ScoreTrack& track : score.tracks) {
     form.lastTrack = track.instrument - 1;
-    form.Command4_Click();
+    form.addTrack();
     // Every instrument is a track of its own, so its number is free.
-    if (Grid* grid = form.MSF1.find(track.instrument)) fillTrack(*grid, track, boxes);
+    if (Grid* grid = form.trackGrids.find(track.instrument)) fillTrack(*grid, track, boxes);
   }
   form.tracks.select(1);
   form.tracks.showSelected();

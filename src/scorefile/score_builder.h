@@ -3,12 +3,12 @@
 // put on screen through New, Add Track and `note`, as a user's commands put them.
 namespace quaverly {
 
-class Form1;
+class MainWindow;
 struct ScoreDescription;
 
 // Replaces the score on screen by the tracks of the description. Its tabs
 // stand in the order of the description's tracks; the first is selected
 // and its grid is in front. An empty description leaves the score of New.
-void buildScore(Form1& form, const ScoreDescription& score);
+void buildScore(MainWindow& form, const ScoreDescription& score);
 
 }  // namespace quaverly

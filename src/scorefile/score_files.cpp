@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "scorefile/file_io.h"
 #include "scorefile/score_builder.h"
 #include "scorefile/score_parser.h"
@@ -45,7 +45,7 @@ std::string sentence(std::string text) {
   return text;
 }
 
-std::string readScoreFile(Form1& form, const std::string& path) {
+std::string readScoreFile(MainWindow& form, const std::string& path) {
   ParsedScore parsed;
   try {
     const FileBytes file = readWholeFile(path, kLargestScoreFile);
@@ -62,7 +62,7 @@ std::string readScoreFile(Form1& form, const std::string& path) {
   return {};
 }
 
-std::string writeScoreFile(Form1& form, const std::string& path) {
+std::string writeScoreFile(MainWindow& form, const std::string& path) {
   const ScoreText score = scoreText(form.tracks);
   if (!score.ok()) return saveRefusal(path, *score.refusal);
   // Every cell of a written track has been read: its last column is current.

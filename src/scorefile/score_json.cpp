@@ -1,6 +1,6 @@
 #include "scorefile/score_json.h"
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "scorefile/score_sheet.h"
 
 namespace quaverly {
@@ -57,7 +57,7 @@ void appendColumn(std::string& out, const Grid& grid, int col) {
 
 }  // namespace
 
-std::string scoreJson(const Form1& form) {
+std::string scoreJson(const MainWindow& form) {
   std::string out = "{\"tracks\": [";
   const auto tracks = form.tracks.inTabOrder();
   std::size_t cells = 0;

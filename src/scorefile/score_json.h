@@ -9,9 +9,9 @@
 
 namespace quaverly {
 
-class Form1;
+class MainWindow;
 
-std::string scoreJson(const Form1& form);
+std::string scoreJson(const MainWindow& form);
 
 // The text as a JSON string, quotes included.
 void appendJsonString(std::string& out, const std::string& text);

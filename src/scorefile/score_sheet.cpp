@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "core/note_values.h"
 #include "editing/tracks.h"
 #include "scorefile/score_fields.h"
@@ -13,11 +13,11 @@ namespace quaverly {
 
 std::optional<ColumnNote> columnNote(const Grid& grid, int col) {
   const Picture p = grid.pictureAt(kRowPicture, col);
-  if (p.list == PictureList::IL1) {
+  if (p.list == PictureList::StaffNotes) {
     if (p.element == 0) return ColumnNote{kClefIndex, 0};
     if (isPitch(p.number)) return ColumnNote{p.number, p.element};
   }
-  if (p.list == PictureList::Rest1)
+  if (p.list == PictureList::StaffRests)
     for (const NoteValue& v : kNoteValues)
       if (v.restPicture == p.number) return ColumnNote{v.restIndex, v.noteType};
   return std::nullopt;
@@ -167,7 +167,7 @@ void fillTrack(Grid& grid, const std::vector<Settled>& columns, const ColumnText
         entry.noteWidth = value.columnWidth;
         entry.restLength = value.beats;
         putColumn(grid, 1, s.note, entry, boxes);
-        grid.setPictureAt(kRowPicture, grid.Col(), listPicture(PictureList::Rest1, value.restPicture));
+        grid.setPictureAt(kRowPicture, grid.Col(), listPicture(PictureList::StaffRests, value.restPicture));
       } else {
         entry.choose(valueOfType(s.type));
         putColumn(grid, s.note, s.note, entry, boxes);
@@ -184,7 +184,7 @@ void fillTrack(Grid& grid, const std::vector<Settled>& columns, const ColumnText
 
 }  // namespace
 
-std::string buildSheet(Form1& form, const ScoreSheet& sheet) {
+std::string buildSheet(MainWindow& form, const ScoreSheet& sheet) {
   std::vector<std::vector<Settled>> settled;
   try {
     settled = settleAll(sheet);
@@ -192,15 +192,15 @@ std::string buildSheet(Form1& form, const ScoreSheet& sheet) {
     return r.why;
   }
   const std::string keptName = form.fileName;
-  form.newa_Click();
+  form.newScore();
   form.tracks.clear();
   const ColumnTexts boxes = form.defaultTexts();
   int selectedPosition = sheet.tracks.empty() ? 0 : 1;
   for (std::size_t t = 0; t < sheet.tracks.size(); ++t) {
     const int number = sheet.tracks[t].number;
     form.lastTrack = number - 1;
-    form.Command4_Click();
-    if (Grid* grid = form.MSF1.find(number)) fillTrack(*grid, settled[t], boxes);
+    form.addTrack();
+    if (Grid* grid = form.trackGrids.find(number)) fillTrack(*grid, settled[t], boxes);
     if (sheet.selected == number) selectedPosition = static_cast<int>(t) + 1;
   }
   if (selectedPosition > 0) {

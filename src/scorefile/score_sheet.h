@@ -12,7 +12,7 @@
 
 namespace quaverly {
 
-class Form1;
+class MainWindow;
 class Grid;
 
 // The six texts of a column, by their keys in the JSON form, in its order.
@@ -62,6 +62,6 @@ struct ScoreSheet {
 // sheet gives. Everything is checked first: on a refusal nothing has changed
 // and the result says where and why ("tracks[0].columns[2].note: ...");
 // it is empty when the score was built. The file name stays as it was.
-std::string buildSheet(Form1& form, const ScoreSheet& sheet);
+std::string buildSheet(MainWindow& form, const ScoreSheet& sheet);
 
 }  // namespace quaverly

@@ -22,8 +22,8 @@ struct WindowlessScore::SilentPorts : MessageBoxPort, FileDialogPort, AudioPort,
 
 WindowlessScore::WindowlessScore() : ports_(std::make_unique<SilentPorts>()) {
   SilentPorts* p = ports_.get();
-  form_ = std::make_unique<Form1>(Platform{p, p, p, p, p});
-  form_->Form_Load();
+  form_ = std::make_unique<MainWindow>(Platform{p, p, p, p, p});
+  form_->start();
 }
 
 WindowlessScore::~WindowlessScore() = default;

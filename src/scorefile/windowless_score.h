@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 
 namespace quaverly {
 
@@ -18,8 +18,8 @@ class WindowlessScore {
   WindowlessScore(const WindowlessScore&) = delete;
   WindowlessScore& operator=(const WindowlessScore&) = delete;
 
-  Form1& form() { return *form_; }
-  const Form1& form() const { return *form_; }
+  MainWindow& form() { return *form_; }
+  const MainWindow& form() const { return *form_; }
 
   // Open and Save of a named file; each returns the message the window
   // would show when it refuses, empty when it was done.
@@ -33,7 +33,7 @@ class WindowlessScore {
  private:
   struct SilentPorts;
   std::unique_ptr<SilentPorts> ports_;
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 // A message of several paragraphs as one line, for a terminal.

@@ -2,21 +2,19 @@
 
 #include <QCloseEvent>
 
-#include "ui/button_view.h"
-#include "ui/frame_and_label_views.h"
-#include "ui/image_view.h"
+#include <QPushButton>
+
+#include "ui/control_views.h"
 #include "ui/signal_link.h"
 
 namespace quaverly::ui {
 
-AboutWindowView::AboutWindowView(AboutForm& form, const QtPictures& pictures, TwipScale scale, QWidget* owner)
+AboutWindowView::AboutWindowView(AboutWindow& form, const QtPictures& pictures, TwipScale scale, QWidget* owner)
     : QDialog(owner), form_(form), scale_(scale) {
   setObjectName(QString::fromStdString(form.window.name()));
   setModal(false);  // the model disables the main window itself
-  new ImageView(form.Image1, pictures, scale, this);
-  for (Label* label : {&form.Label1, &form.Label2, &form.Label3}) makeLabelView(*label, scale, this);
-  auto* ok = new ButtonView(form.Command1, pictures, scale, this);
-  ok->setDefault(true);
+  const ControlViews views = makeControlViews(form, kAboutWindowControls, pictures, scale, this);
+  static_cast<QPushButton*>(views.at(&form.okButton))->setDefault(true);
 
   fitFrame(FrameTwips{});
   showWindowModel();

@@ -1,10 +1,10 @@
 #pragma once
-// The About window Form3: its picture, credit labels and "Ok" button, shown
+// The About window about: its picture, credit labels and "Ok" button, shown
 // as a separate window while its model is visible. "Ok", Escape and closing
 // the window all go to the model, whose handlers hide it again.
 #include <QDialog>
 
-#include "core/about_form.h"
+#include "core/about_window.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 #include "ui/window_frame.h"
@@ -13,7 +13,7 @@ namespace quaverly::ui {
 
 class AboutWindowView : public QDialog {
  public:
-  AboutWindowView(AboutForm& form, const QtPictures& pictures, TwipScale scale, QWidget* owner);
+  AboutWindowView(AboutWindow& form, const QtPictures& pictures, TwipScale scale, QWidget* owner);
 
   void reject() override;
 
@@ -26,7 +26,7 @@ class AboutWindowView : public QDialog {
   // The client area is the model's outer size less the desktop's frame.
   void fitFrame(const FrameTwips& frame);
 
-  AboutForm& form_;
+  AboutWindow& form_;
   TwipScale scale_;
   FrameTwips frame_{-1, -1};
   bool placed_ = false;

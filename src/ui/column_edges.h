@@ -2,7 +2,8 @@
 // The left edges of a grid's columns in pixels, from prefix sums of their
 // widths in twips. Changes mark the sums stale from the first changed column
 // on; they are brought up to date when next read, so appending a column
-// costs one step and a reset of the whole grid one pass.
+// costs one step and a reset of the whole grid one pass. Reading is const:
+// the sums are a cache of the widths, not state of their own.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,20 +21,20 @@ class ColumnEdges {
   int count() const { return cols_; }
 
   // The left edge of column c in pixels; c == count() gives the right edge of the last column.
-  int left(int c);
-  int right(int c) { return left(c + 1); }
-  int totalWidth() { return left(cols_); }
+  int left(int c) const;
+  int right(int c) const { return left(c + 1); }
+  int totalWidth() const { return left(cols_); }
   // The column whose pixels hold x (0 <= x < totalWidth), found by binary search; -1 outside.
-  int columnAt(int x);
+  int columnAt(int x) const;
 
  private:
-  void refresh();
+  void refresh() const;
 
   WidthOf widthOf_;
   double pxPerTwip_;
   int cols_ = 0;
-  int staleFrom_ = 0;
-  std::vector<std::int64_t> prefixTwips_{0};  // prefixTwips_[c] = sum of the widths of columns 0..c-1
+  mutable int staleFrom_ = 0;
+  mutable std::vector<std::int64_t> prefixTwips_{0};  // prefixTwips_[c] = sum of the widths of columns 0..c-1
 };
 
 }  // namespace quaverly::ui

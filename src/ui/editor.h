@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_app.h"
 #include "ui/qt_file_dialog.h"
@@ -19,10 +19,10 @@ class Editor {
   Editor(AudioPort& audio, TwipScale scale);
   explicit Editor(AudioPort& audio) : Editor(audio, TwipScale::forPrimaryScreen()) {}
 
-  Form1& form() { return *form_; }
+  MainWindow& form() { return *form_; }
   MainWindowView& window() { return *window_; }
   void start(const std::string& file = {}) {
-    form_->Form_Load();
+    form_->start();
     if (!file.empty()) form_->openFile(file);
   }
 
@@ -32,7 +32,7 @@ class Editor {
   QtPictures pictures_;
   QtApp app_;
   // The model outlives its views.
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<MainWindowView> window_;
 };
 

@@ -20,18 +20,19 @@ GridView* GridStack::view(int n) const {
 
 void GridStack::add(int n) {
   if (views_.count(n)) return;
-  Grid& grid = grids_(n);
+  std::shared_ptr<Grid> grid = grids_.share(n);
   auto* view = new GridView(grid, pictures_, scale_, parent_);
   views_[n] = view;
-  link(view, grid.changed, [this] { restack(); });
+  link(view, grid->changed, [this] { restack(); });
   restack();
 }
 
 void GridStack::remove(int n) {
   auto it = views_.find(n);
   if (it == views_.end()) return;
-  // The grid is destroyed right after this signal; the view may be in the
-  // middle of handling an event, so it goes later.
+  // The grid leaves the array right after this signal; the view may be in
+  // the middle of handling an event, so it goes later, keeping its grid
+  // alive until then.
   if (GridView* view = it->second) {
     view->detach();
     view->deleteLater();

@@ -25,19 +25,19 @@ constexpr int kTextPadding = 2;
 
 }  // namespace
 
-GridView::GridView(Grid& model, const QtPictures& pictures, TwipScale scale, QWidget* parent)
+GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, TwipScale scale, QWidget* parent)
     : QAbstractScrollArea(parent),
-      model_(&model),
+      model_(std::move(model)),
       pictures_(pictures),
       scale_(scale),
-      edges_([this](int c) { return model_ ? model_->ColWidth(c) : 0; }, scale.pxPerTwip()) {
-  setObjectName(QString::fromStdString(model.name()));
+      edges_([grid = model_.get()](int c) { return grid->ColWidth(c); }, scale.pxPerTwip()) {
+  setObjectName(QString::fromStdString(model_->name()));
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  followControl(this, model, scale);
-  edges_.invalidate(model.Cols(), 0);
+  followControl(this, *model_, scale);
+  edges_.invalidate(model_->Cols(), 0);
   rebuildRows();
   watchModel();
   updateScrollBars();
@@ -45,43 +45,43 @@ GridView::GridView(Grid& model, const QtPictures& pictures, TwipScale scale, QWi
 
 void GridView::watchModel() {
   Grid& g = *model_;
-  link(this, g.colsChanged, [this](int oldCols, int newCols) {
+  connections_.push_back(g.colsChanged.connect([this](int oldCols, int newCols) {
     edges_.invalidate(newCols, std::min(oldCols, newCols));
     updateScrollBars();
     updateColumnsFrom(std::min(oldCols, newCols));
-  });
-  link(this, g.colWidthsChanged, [this](int c0, int) {
+  }));
+  connections_.push_back(g.colWidthsChanged.connect([this](int c0, int) {
     edges_.invalidate(model_->Cols(), c0);
     updateScrollBars();
     updateColumnsFrom(c0);
-  });
-  link(this, g.cellsChanged, [this](int r0, int c0, int r1, int c1) { updateCells(r0, c0, r1, c1); });
-  link(this, g.rowHeightChanged, [this](int) {
+  }));
+  connections_.push_back(
+      g.cellsChanged.connect([this](int r0, int c0, int r1, int c1) { updateCells(r0, c0, r1, c1); }));
+  connections_.push_back(g.rowHeightChanged.connect([this](int) {
     rebuildRows();
     updateScrollBars();
     viewport()->update();
-  });
-  link(this, g.currentChanged, [this] {
+  }));
+  connections_.push_back(g.currentChanged.connect([this] {
     if (!dragging_) ensureColumnVisible(model_->ColSel());
     viewport()->update();
-  });
-  link(this, g.reset, [this] {
+  }));
+  connections_.push_back(g.reset.connect([this] {
     edges_.invalidate(model_->Cols(), 0);
     rebuildRows();
     updateScrollBars();
     viewport()->update();
-  });
+  }));
 }
 
 void GridView::detach() {
-  unlinkAll(this);
-  model_ = nullptr;
+  connections_.clear();
   dragging_ = false;
   hide();
 }
 
 void GridView::rebuildRows() {
-  const int rows = model_ ? model_->Rows() : 0;
+  const int rows = model_->Rows();
   rowTops_.assign(static_cast<std::size_t>(rows) + 1, 0);
   rowHeights_.assign(static_cast<std::size_t>(rows), 0);
   long long twips = 0;
@@ -93,7 +93,7 @@ void GridView::rebuildRows() {
 }
 
 int GridView::fixedHeight() const {
-  const int fixed = model_ ? std::min(model_->FixedRows(), model_->Rows()) : 0;
+  const int fixed = std::min(model_->FixedRows(), model_->Rows());
   return rowTops_[static_cast<std::size_t>(std::max(fixed, 0))];
 }
 
@@ -130,7 +130,7 @@ void GridView::updateColumnsFrom(int col) {
 }
 
 void GridView::updateCells(int r0, int c0, int r1, int c1) {
-  if (!model_ || model_->Rows() == 0) return;
+  if (model_->Rows() == 0) return;
   r0 = std::clamp(r0, 0, model_->Rows() - 1);
   r1 = std::clamp(r1, r0, model_->Rows() - 1);
   const int h = horizontalScrollBar()->value();
@@ -140,13 +140,13 @@ void GridView::updateCells(int r0, int c0, int r1, int c1) {
   if (!visible.isEmpty()) viewport()->update(visible);
 }
 
-int GridView::firstVisibleColumn() {
+int GridView::firstVisibleColumn() const {
   const int c = edges_.columnAt(horizontalScrollBar()->value());
   return c < 0 ? 0 : c;
 }
 
 void GridView::ensureColumnVisible(int col) {
-  if (!model_ || col < 0 || col >= model_->Cols()) return;
+  if (col < 0 || col >= model_->Cols()) return;
   QScrollBar* h = horizontalScrollBar();
   updateScrollBars();
   const int left = edges_.left(col), right = edges_.right(col);
@@ -157,16 +157,15 @@ void GridView::ensureColumnVisible(int col) {
     h->setValue(std::min(left, right - width));
 }
 
-QRect GridView::cellRect(int row, int col) {
-  if (!model_ || row < 0 || row >= model_->Rows()) return {};
+QRect GridView::cellRect(int row, int col) const {
+  if (row < 0 || row >= model_->Rows()) return {};
   const int h = horizontalScrollBar()->value();
   return QRect(edges_.left(col) - h, rowTop(row), edges_.right(col) - edges_.left(col),
                rowHeights_[static_cast<std::size_t>(row)]);
 }
 
-GridView::Hit GridView::hitTest(QPoint p) {
+GridView::Hit GridView::hitTest(QPoint p) const {
   Hit hit;
-  if (!model_) return hit;
   hit.col = edges_.columnAt(p.x() + horizontalScrollBar()->value());
   for (int r = 0; r < model_->Rows(); ++r) {
     // A scrolled row hidden under the fixed row cannot be hit there.
@@ -180,8 +179,8 @@ GridView::Hit GridView::hitTest(QPoint p) {
   return hit;
 }
 
-int GridView::columnNear(int x) {
-  if (!model_ || model_->Cols() == 0) return -1;
+int GridView::columnNear(int x) const {
+  if (model_->Cols() == 0) return -1;
   const int content = x + horizontalScrollBar()->value();
   if (content < 0) return 0;
   if (content >= edges_.totalWidth()) return model_->Cols() - 1;
@@ -192,7 +191,7 @@ void GridView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect dirty = event->rect();
   painter.fillRect(dirty, kEmptyGround);
-  if (!model_ || model_->Cols() == 0) return;
+  if (model_->Cols() == 0) return;
   painter.setFont(font());
 
   const int h = horizontalScrollBar()->value();
@@ -278,7 +277,7 @@ void GridView::paintSelection(QPainter& painter, int firstCol, int lastCol) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !model_) return;
+  if (event->button() != Qt::LeftButton) return;
   const Hit hit = hitTest(event->position().toPoint());
   if (hit.row < 0) return;
   dragging_ = true;
@@ -312,7 +311,6 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (col >= 0) dragEnd_ = col;
   dragging_ = false;
   viewport()->update();
-  if (!model_) return;
   if (dragEnd_ == dragStart_.col)
     model_->userClick(dragStart_.row, dragStart_.col);
   else
@@ -320,17 +318,15 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GridView::moveCurrent(int row, int col) {
-  if (!model_ || model_->Cols() == 0) return;
+  if (model_->Cols() == 0) return;
   model_->setRow(std::clamp(row, 0, model_->Rows() - 1));
   model_->setCol(std::clamp(col, 0, model_->Cols() - 1));
   ensureColumnVisible(model_->Col());
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-  if (!model_) return;
   const int code = keyCode(event->key());
   if (code != 0) model_->userKeyDown(code, shiftMask(event->modifiers()));
-  if (!model_) return;
   const int row = model_->Row(), col = model_->Col();
   switch (event->key()) {
     case Qt::Key_Left: moveCurrent(row, col - 1); break;
@@ -353,7 +349,7 @@ void GridView::wheelEvent(QWheelEvent* event) {
 }
 
 bool GridView::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip && model_) {
+  if (event->type() == QEvent::ToolTip) {
     // Narrow columns clip their texts; the tip shows the whole text.
     const auto* help = static_cast<QHelpEvent*>(event);
     const Hit hit = hitTest(help->pos());

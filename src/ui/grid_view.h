@@ -9,6 +9,7 @@
 // Grid::userKeyDown (Delete is 46), and the arrow, Home and End keys move the
 // current cell.
 #include <QAbstractScrollArea>
+#include <memory>
 #include <vector>
 
 #include "core/controls/grid.h"
@@ -20,16 +21,17 @@ namespace quaverly::ui {
 
 class GridView : public QAbstractScrollArea {
  public:
-  GridView(Grid& model, const QtPictures& pictures, TwipScale scale, QWidget* parent);
+  // The view keeps its grid alive, so that it may finish an event after the
+  // grid has left the array.
+  GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, TwipScale scale, QWidget* parent);
 
-  // Stops following the model, which is about to be destroyed; the view is
-  // deleted later.
+  // Stops following the model, which has left the array; the view is deleted later.
   void detach();
 
   // A cell's rectangle in viewport coordinates, as it is drawn now.
-  QRect cellRect(int row, int col);
+  QRect cellRect(int row, int col) const;
   // The column scrolled to the left edge, and scrolling so that a column is in sight.
-  int firstVisibleColumn();
+  int firstVisibleColumn() const;
   void ensureColumnVisible(int col);
 
  protected:
@@ -59,13 +61,14 @@ class GridView : public QAbstractScrollArea {
   int rowBottom(int row) const { return rowTop(row) + rowHeights_[static_cast<std::size_t>(row)]; }
   int fixedHeight() const;
   int contentHeight() const;
-  Hit hitTest(QPoint p);
-  int columnNear(int x);  // the column at viewport x, clamped to the first or last column
+  Hit hitTest(QPoint p) const;
+  int columnNear(int x) const;  // the column at viewport x, clamped to the first or last column
   void moveCurrent(int row, int col);
   void paintCell(QPainter& painter, int row, int col, const QRect& rect);
   void paintSelection(QPainter& painter, int firstCol, int lastCol);
 
-  Grid* model_;
+  const std::shared_ptr<Grid> model_;
+  std::vector<Connection> connections_;
   const QtPictures& pictures_;
   TwipScale scale_;
   ColumnEdges edges_;

@@ -4,26 +4,25 @@
 #include <QMenuBar>
 
 #include "ui/about_window_view.h"
-#include "ui/main_window_controls.h"
+#include "ui/control_views.h"
 #include "ui/menu_binding.h"
 #include "ui/score_file_drop.h"
 #include "ui/signal_link.h"
 
 namespace quaverly::ui {
 
-MainWindowView::MainWindowView(Form1& form, const QtPictures& pictures, TwipScale scale)
-    : form_(form), model_(form.window), scale_(scale) {
+MainWindowView::MainWindowView(MainWindow& form, const QtPictures& pictures, TwipScale scale)
+    : model_(form.window), scale_(scale) {
   setObjectName(QString::fromStdString(model_.name()));
   auto* client = new QWidget(this);
   client->setObjectName("clientArea");
   client->setAutoFillBackground(true);
   setCentralWidget(client);
 
-  addMenu(menuBar(), form.filea, {&form.newa, &form.opena, &form.break_, &form.savea, &form.saveaa, &form.sdf, &form.exita});
-  addMenu(menuBar(), form.helpb, {&form.aboutb});
+  addMenus<MainWindowControls>(menuBar(), form, kMainWindowMenus);
 
   grids_ = buildControls(form, pictures, scale, client);
-  about_ = new AboutWindowView(form.Form3, pictures, scale, this);
+  about_ = new AboutWindowView(form.about, pictures, scale, this);
   new ScoreFileDrop(form, *this);
 
   sizeFromModel();

@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1 on screen: the menus, every control of the inventory
+// The main window on screen: the menus, every control of its control table
 // on the client area, the track grids on the tab strip, and the About window.
 // Its caption, background, visibility and enabled state follow the window
 // model; a resize tells the model the new outer size in twips, which runs the
@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QSize>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 #include "ui/window_frame.h"
@@ -19,7 +19,7 @@ class GridStack;
 
 class MainWindowView : public QMainWindow {
  public:
-  MainWindowView(Form1& form, const QtPictures& pictures, TwipScale scale);
+  MainWindowView(MainWindow& form, const QtPictures& pictures, TwipScale scale);
 
   QWidget* clientArea() const { return centralWidget(); }
   GridStack* grids() const { return grids_; }
@@ -40,7 +40,6 @@ class MainWindowView : public QMainWindow {
   void reportSize();
   int menuBarHeight() const;
 
-  Form1& form_;
   Window& model_;
   TwipScale scale_;
   GridStack* grids_ = nullptr;

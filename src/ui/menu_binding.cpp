@@ -23,18 +23,19 @@ void bindAction(QAction* action, MenuItem& model) {
 
 }  // namespace
 
-QMenu* addMenu(QMenuBar* bar, MenuItem& title, std::initializer_list<MenuItem*> items) {
+QMenu* addMenu(QMenuBar* bar, MenuItem& title) {
   auto* menu = new QMenu(bar);
   menu->setObjectName(QString::fromStdString(title.name()));
   bindAction(menu->menuAction(), title);
   bar->addMenu(menu);
-  for (MenuItem* item : items) {
-    auto* action = new QAction(menu);
-    bindAction(action, *item);
-    QObject::connect(action, &QAction::triggered, action, [item] { item->userClick(); });
-    menu->addAction(action);
-  }
   return menu;
+}
+
+void addMenuItem(QMenu* menu, MenuItem& item) {
+  auto* action = new QAction(menu);
+  bindAction(action, item);
+  QObject::connect(action, &QAction::triggered, action, [&item] { item.userClick(); });
+  menu->addAction(action);
 }
 
 }  // namespace quaverly::ui

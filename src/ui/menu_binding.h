@@ -2,15 +2,31 @@
 // Menus: each entry shows its model's caption (with its "&" mnemonic), follows
 // its enabled and visible state, and a choice reaches MenuItem::userClick.
 // No entry has a shortcut key.
+#include <QMenu>
 #include <QMenuBar>
-#include <initializer_list>
+#include <map>
+#include <span>
 
-#include "core/controls/simple_controls.h"
+#include "core/controls/control_table.h"
 
 namespace quaverly::ui {
 
-// A menu of the bar, titled by `title`, holding `items` in order; an item whose
-// caption is "-" is a separator.
-QMenu* addMenu(QMenuBar* bar, MenuItem& title, std::initializer_list<MenuItem*> items);
+// A menu of the bar, titled by `title`.
+QMenu* addMenu(QMenuBar* bar, MenuItem& title);
+// An item at the end of a menu; an item whose caption is "-" is a separator.
+void addMenuItem(QMenu* menu, MenuItem& item);
+
+// The menus of a menu table, in its order.
+template <class Controls>
+void addMenus(QMenuBar* bar, Controls& controls, std::span<const MenuSpec<Controls>> menus) {
+  std::map<const MenuItem*, QMenu*> made;
+  for (const MenuSpec<Controls>& spec : menus) {
+    MenuItem& item = controls.*spec.item;
+    if (spec.menu)
+      addMenuItem(made.at(&(controls.*spec.menu)), item);
+    else
+      made[&item] = addMenu(bar, item);
+  }
+}
 
 }  // namespace quaverly::ui

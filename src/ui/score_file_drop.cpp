@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 
 namespace quaverly::ui {
 
-ScoreFileDrop::ScoreFileDrop(Form1& form, QWidget& window) : QObject(&window), form_(form) {
+ScoreFileDrop::ScoreFileDrop(MainWindow& form, QWidget& window) : QObject(&window), form_(form) {
   window.setAcceptDrops(true);
   window.installEventFilter(this);
   // Every widget there is now, scroll areas' viewports included: only the

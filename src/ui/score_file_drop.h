@@ -10,7 +10,7 @@ class QMimeData;
 class QWidget;
 
 namespace quaverly {
-class Form1;
+class MainWindow;
 }
 
 namespace quaverly::ui {
@@ -18,7 +18,7 @@ namespace quaverly::ui {
 class ScoreFileDrop : public QObject {
  public:
   // Watches the window and the widgets in it.
-  ScoreFileDrop(Form1& form, QWidget& window);
+  ScoreFileDrop(MainWindow& form, QWidget& window);
 
   // The local path of the one .sco file a drag carries; empty for anything else.
   static QString scoreFile(const QMimeData* data);
@@ -27,7 +27,7 @@ class ScoreFileDrop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Form1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace quaverly::ui

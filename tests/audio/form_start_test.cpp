@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/module1.h"
-#include "core/form1.h"
+#include "audio/audio_services.h"
+#include "core/main_window.h"
 #include "support/scripted_ports.h"
 #include "terminal_capture.h"
 
@@ -35,11 +35,11 @@ struct StartedWindow {
   bool operator==(const StartedWindow&) const = default;
 };
 
-StartedWindow look(Form1& form) {
+StartedWindow look(MainWindow& form) {
   StartedWindow w{form.window.Visible(), {}, {}, form.entry.noteType, form.entry.noteWidth, form.entry.mode,
                   form.selCol, form.lastTrack, form.entry.noteLength, form.fileName};
-  for (int i = 1; i <= form.TS1.Count(); ++i) w.tabs.push_back(form.TS1.Caption(i));
-  Grid& grid = form.MSF1(1);
+  for (int i = 1; i <= form.trackTabs.Count(); ++i) w.tabs.push_back(form.trackTabs.Caption(i));
+  Grid& grid = form.trackGrids(1);
   for (int c = 0; c < grid.Cols(); ++c) w.track1Names.push_back(grid.textAt(0, c));
   return w;
 }
@@ -49,8 +49,8 @@ class FormWithRealAudio : public ::testing::Test {
   void start() {
     Platform platform = ports.platform();
     platform.audio = &audio;
-    form = std::make_unique<Form1>(platform);
-    form->Form_Load();
+    form = std::make_unique<MainWindow>(platform);
+    form->start();
   }
 
   void expectOneWarningPerStart(std::size_t starts) {
@@ -71,8 +71,8 @@ class FormWithRealAudio : public ::testing::Test {
   }
 
   ScriptedPlatform ports;
-  Module1 audio;
-  std::unique_ptr<Form1> form;
+  AudioServices audio;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(FormWithRealAudio, WarnsOnceQuietlyAndStartsWithTrackOne) {
@@ -90,9 +90,9 @@ TEST_F(FormWithRealAudio, WarnsOnceQuietlyAndStartsWithTrackOne) {
 TEST_F(FormWithRealAudio, EachNewWarnsAgainAndStartsAgain) {
   if (machineHasSequencer()) GTEST_SKIP() << "this machine has an ALSA sequencer";
   start();
-  form->Command4_Click();  // a second track, which New throws away
-  form->newa_Click();
-  form->newa_Click();
+  form->addTrack();  // a second track, which New throws away
+  form->newScore();
+  form->newScore();
 
   expectOneWarningPerStart(3);
   expectTrackOneOnly();
@@ -104,8 +104,8 @@ TEST_F(FormWithRealAudio, SoundDeviceLeavesTheWindowAsItWouldBe) {
   start();
   ScriptedPlatform scripted;
   scripted.audio.musicWorks = ports.messages.shown.empty();
-  Form1 reference(scripted.platform());
-  reference.Form_Load();
+  MainWindow reference(scripted.platform());
+  reference.start();
 
   EXPECT_EQ(look(*form), look(reference));
   EXPECT_EQ(ports.messages.shown.size(), scripted.messages.shown.size());

@@ -13,13 +13,14 @@ class Amplitude : public EditingFixture {
   void SetUp() override {
     EditingFixture::SetUp();
     sliderChanges = 0;
-    form->VScroll1.Change.connect([this] { ++sliderChanges; });
+    sliderListener = form->amplitudeSlider.Change.connect([this] { ++sliderChanges; });
   }
   void typeAndPressEnter(const std::string& text) {
-    type(form->Text10, text);
-    form->Text10.userKeyPress(13);
+    type(form->defaultAmplitudeBox, text);
+    form->defaultAmplitudeBox.userKeyPress(13);
   }
   int sliderChanges = 0;
+  Connection sliderListener;
 };
 
 TEST_F(Amplitude, EnterCommitsTheBoxWithinZeroTo16000) {
@@ -48,22 +49,22 @@ TEST_F(Amplitude, EnterCommitsTheBoxWithinZeroTo16000) {
   };
   for (const Case& c : cases) {
     SetUp();
-    ASSERT_EQ(form->VScroll1.Value(), 70);
+    ASSERT_EQ(form->amplitudeSlider.Value(), 70);
     typeAndPressEnter(c.typed);
-    EXPECT_EQ(form->Text10.Text(), c.box) << '"' << c.typed << '"';
-    EXPECT_EQ(form->VScroll1.Value(), c.slider) << '"' << c.typed << '"';
+    EXPECT_EQ(form->defaultAmplitudeBox.Text(), c.box) << '"' << c.typed << '"';
+    EXPECT_EQ(form->amplitudeSlider.Value(), c.slider) << '"' << c.typed << '"';
     EXPECT_EQ(sliderChanges, c.sliderChanges) << '"' << c.typed << '"';
   }
 }
 
 TEST_F(Amplitude, LeavingTheBoxCommitsAndOtherKeysDoNot) {
-  type(form->Text10, "300x");
-  form->Text10.userKeyPress('a');
-  EXPECT_EQ(form->Text10.Text(), "300x");
-  EXPECT_EQ(form->VScroll1.Value(), 70);
-  form->Text10.userLostFocus();
-  EXPECT_EQ(form->Text10.Text(), "300");
-  EXPECT_EQ(form->VScroll1.Value(), 300);
+  type(form->defaultAmplitudeBox, "300x");
+  form->defaultAmplitudeBox.userKeyPress('a');
+  EXPECT_EQ(form->defaultAmplitudeBox.Text(), "300x");
+  EXPECT_EQ(form->amplitudeSlider.Value(), 70);
+  form->defaultAmplitudeBox.userLostFocus();
+  EXPECT_EQ(form->defaultAmplitudeBox.Text(), "300");
+  EXPECT_EQ(form->amplitudeSlider.Value(), 300);
 }
 
 TEST_F(Amplitude, CommittedValueGoesIntoTheNextNoteAndNotIntoEarlierOnes) {
@@ -75,25 +76,25 @@ TEST_F(Amplitude, CommittedValueGoesIntoTheNextNoteAndNotIntoEarlierOnes) {
 }
 
 TEST_F(Amplitude, TypedButUncommittedAmplitudeGoesIntoTheNextNote) {
-  type(form->Text10, "300");
+  type(form->defaultAmplitudeBox, "300");
   put("A 1");  // a key of the keyboard picture takes no focus: no commit
   EXPECT_EQ(grid(1).textAt(kRowAmplitude, 1), "300");
-  EXPECT_EQ(form->VScroll1.Value(), 70);
+  EXPECT_EQ(form->amplitudeSlider.Value(), 70);
   typeAndPressEnter("70.4");
   put("B 1");
   EXPECT_EQ(grid(1).textAt(kRowAmplitude, 2), "70.4");
 }
 
 TEST_F(Amplitude, SliderWritesItsValueIntoTheBoxUpToItsEnds) {
-  EXPECT_EQ(form->VScroll1.Min(), 16000);  // the top end
-  EXPECT_EQ(form->VScroll1.Max(), 0);
+  EXPECT_EQ(form->amplitudeSlider.Min(), 16000);  // the top end
+  EXPECT_EQ(form->amplitudeSlider.Max(), 0);
   struct Case {
     int moved;
     const char* box;
   };
   for (const Case& c : {Case{16000, "16000"}, Case{0, "0"}, Case{90, "90"}, Case{20000, "16000"}, Case{-1, "0"}}) {
-    form->VScroll1.userSetValue(c.moved);
-    EXPECT_EQ(form->Text10.Text(), c.box) << c.moved;
+    form->amplitudeSlider.userSetValue(c.moved);
+    EXPECT_EQ(form->defaultAmplitudeBox.Text(), c.box) << c.moved;
   }
 }
 

@@ -28,9 +28,9 @@ class WriteBack : public EditingFixture {
 TEST_F(WriteBack, EveryBoxWritesItsOwnRowOfTheSelectedNoteAtOnce) {
   const std::vector<std::string> neighbour = parameters(1);
   click(2);
-  const std::pair<TextBox*, int> boxes[] = {{&form->Text1, kRowLength},    {&form->Text2, kRowAmplitude},
-                                            {&form->Text3, kRowFrequency}, {&form->Text4, kRowAttack},
-                                            {&form->Text5, kRowRelease},   {&form->Text6, kRowOther}};
+  const std::pair<TextBox*, int> boxes[] = {{&form->durationBox, kRowLength},    {&form->amplitudeBox, kRowAmplitude},
+                                            {&form->frequencyBox, kRowFrequency}, {&form->attackBox, kRowAttack},
+                                            {&form->releaseBox, kRowRelease},   {&form->miscBox, kRowOther}};
   std::vector<std::string> expected = parameters(2);
   for (const auto& [box, r] : boxes) {
     const std::string typed = "typed " + std::to_string(r);
@@ -46,33 +46,33 @@ TEST_F(WriteBack, EveryBoxWritesItsOwnRowOfTheSelectedNoteAtOnce) {
 
 TEST_F(WriteBack, TextsAreStoredUnchanged) {
   click(1);
-  type(form->Text1, "2");
+  type(form->durationBox, "2");
   EXPECT_EQ(grid(1).textAt(kRowLength, 1), "2");
-  type(form->Text2, "");
+  type(form->amplitudeBox, "");
   EXPECT_EQ(grid(1).textAt(kRowAmplitude, 1), "");
-  type(form->Text6, "first line\r\nsecond line");
+  type(form->miscBox, "first line\r\nsecond line");
   EXPECT_EQ(grid(1).textAt(kRowOther, 1), "first line\r\nsecond line");
-  type(form->Text1, " 0,5 beats");  // no number check, no conversion
+  type(form->durationBox, " 0,5 beats");  // no number check, no conversion
   EXPECT_EQ(grid(1).textAt(kRowLength, 1), " 0,5 beats");
 }
 
 TEST_F(WriteBack, FrequencyMinusOneMakesARestAtTheNextSelection) {
   click(3);
-  type(form->Text3, "-1");
-  EXPECT_TRUE(form->Text2.Visible());  // the panel is not refreshed by typing
+  type(form->frequencyBox, "-1");
+  EXPECT_TRUE(form->amplitudeBox.Visible());  // the panel is not refreshed by typing
   click(1);
   click(3);
-  EXPECT_TRUE(form->Text1.Visible());
-  for (TextBox* box : {&form->Text2, &form->Text3, &form->Text4, &form->Text5, &form->Text6})
+  EXPECT_TRUE(form->durationBox.Visible());
+  for (TextBox* box : {&form->amplitudeBox, &form->frequencyBox, &form->attackBox, &form->releaseBox, &form->miscBox})
     EXPECT_FALSE(box->Visible()) << box->name();
 }
 
 TEST_F(WriteBack, NothingLandsInTheClefColumn) {
   // After start-up and New nothing is selected, and the current column of
   // track 1 is the Clef once it is the only column.
-  form->newa_Click();
+  form->newScore();
   ASSERT_EQ(grid(1).Col(), 0);
-  for (TextBox* box : {&form->Text1, &form->Text2, &form->Text3, &form->Text4, &form->Text5, &form->Text6})
+  for (TextBox* box : {&form->durationBox, &form->amplitudeBox, &form->frequencyBox, &form->attackBox, &form->releaseBox, &form->miscBox})
     type(*box, "typed");
   for (int r = kRowMarker; r <= kRowOther; ++r) EXPECT_EQ(grid(1).textAt(r, 0), "") << r;
   EXPECT_EQ(grid(1).textAt(kRowName, 0), "Clef");
@@ -80,7 +80,7 @@ TEST_F(WriteBack, NothingLandsInTheClefColumn) {
   // The same after the Clef itself was clicked.
   put("C 4");
   click(0);
-  type(form->Text1, "4");
+  type(form->durationBox, "4");
   EXPECT_EQ(grid(1).textAt(kRowLength, 0), "");
   EXPECT_EQ(grid(1).textAt(kRowLength, 1), "1");
 }
@@ -88,21 +88,21 @@ TEST_F(WriteBack, NothingLandsInTheClefColumn) {
 TEST_F(WriteBack, EditsGoToTheColSelColumnOfTheSelectedTrackAtThatMoment) {
   click(1);
   put("F 4");  // becomes the current column; the panel still shows "C 4"
-  type(form->Text4, "12");
+  type(form->attackBox, "12");
   EXPECT_EQ(grid(1).textAt(kRowAttack, 4), "12");
   EXPECT_EQ(grid(1).textAt(kRowAttack, 1), "0");
 
-  form->Command4_Click();
+  form->addTrack();
   put("A 1", 2);
   selectTab(2);
-  type(form->Text5, "7");
+  type(form->releaseBox, "7");
   EXPECT_EQ(grid(2).textAt(kRowRelease, 1), "7");
   EXPECT_EQ(grid(1).textAt(kRowRelease, 4), "0");
 
   // A dragged range: the end where the drag stopped takes the text.
   selectTab(1);
   grid(1).userDrag(kRowName, 1, 3);
-  type(form->Text5, "8");
+  type(form->releaseBox, "8");
   EXPECT_EQ(grid(1).textAt(kRowRelease, 3), "8");
   EXPECT_EQ(grid(1).textAt(kRowRelease, 1), "0");
 }

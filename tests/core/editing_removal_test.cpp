@@ -19,7 +19,7 @@ class Removal : public EditingFixture {
     const char* notes[] = {"C 4", "D 4", "E 4", "F 4"};
     for (int i = 0; i < 4; ++i) {
       form->entry.noteWidth = widths[i];
-      type(form->Text7, std::string("attack of ") + notes[i]);
+      type(form->defaultAttackBox, std::string("attack of ") + notes[i]);
       put(notes[i]);
     }
   }
@@ -70,7 +70,7 @@ TEST_F(Removal, RemovesTheCurrentColumnOrADraggedRange) {
       click(c.col);
     else
       grid(1).userDrag(kRowName, c.col, c.colSel);
-    form->Command2_Click();
+    form->removeSelection();
     const std::string which = std::to_string(c.col) + ".." + std::to_string(c.colSel);
     EXPECT_EQ(columns(), pick(full, c.left)) << which;
     EXPECT_EQ(grid(1).Cols(), static_cast<int>(c.left.size())) << which;
@@ -81,29 +81,29 @@ TEST_F(Removal, RemovesTheCurrentColumnOrADraggedRange) {
 }
 
 TEST_F(Removal, TheOnlyNoteLeavesTheClefAlone) {
-  form->newa_Click();
+  form->newScore();
   put("A 1");
-  form->Command2_Click();  // the note just put is the current column
+  form->removeSelection();  // the note just put is the current column
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
   EXPECT_EQ(grid(1).Col(), 0);
-  form->Command2_Click();  // only the Clef: nothing
+  form->removeSelection();  // only the Clef: nothing
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
 }
 
 TEST_F(Removal, MarkerColoursStayAtTheirPositions) {
   click(1);
   click(2);  // column 1 white, column 2 highlighted
-  form->Command2_Click();
+  form->removeSelection();
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "C 4", "E 4", "F 4"}));
   EXPECT_EQ(form->selCol, 2);
   EXPECT_EQ(marker(1), kWhite);
   EXPECT_EQ(marker(2), kHighlight);  // now on "E 4"
   EXPECT_EQ(marker(3), kNeverSelected);
-  EXPECT_EQ(form->Label8.Caption(), "D 4");  // the panel is not refreshed
+  EXPECT_EQ(form->selectedNoteName.Caption(), "D 4");  // the panel is not refreshed
 
   // The selected last column goes with its marker; the next click skips it.
   click(3);
-  form->Command2_Click();
+  form->removeSelection();
   ASSERT_EQ(grid(1).Cols(), 3);
   EXPECT_EQ(form->selCol, 3);
   put("G 4");  // the freed place comes back without the highlight
@@ -115,7 +115,7 @@ TEST_F(Removal, MarkerColoursStayAtTheirPositions) {
 }
 
 TEST_F(Removal, DeleteKeyInAnyGridRemovesFromTheSelectedTrack) {
-  form->Command4_Click();
+  form->addTrack();
   put("A 1", 2);
   click(2);
   for (int key : {8, 45, 68}) grid(2).userKeyDown(key, 0);  // Backspace, Insert, "D": not ours
@@ -126,13 +126,13 @@ TEST_F(Removal, DeleteKeyInAnyGridRemovesFromTheSelectedTrack) {
 }
 
 TEST(RemovalOfARange, OneMoveForAThousandColumnsOfAHundredThousand) {
-  Grid grid{"MSF1(1)"};
+  Grid grid{"trackGrids(1)"};
   grid.setCols(100000);
   grid.setTextAt(kRowName, 0, "Clef");
   for (int c = 1; c < grid.Cols(); ++c) grid.setTextAt(kRowName, c, numberText(c));
   int cellChanges = 0, colsChanges = 0;
-  grid.cellsChanged.connect([&](int, int, int, int) { ++cellChanges; });
-  grid.colsChanged.connect([&](int, int) { ++colsChanges; });
+  Connection cellListener = grid.cellsChanged.connect([&](int, int, int, int) { ++cellChanges; });
+  Connection colsListener = grid.colsChanged.connect([&](int, int) { ++colsChanges; });
 
   grid.userDrag(kRowName, 50999, 50000);
   EXPECT_EQ(removeSelectedColumns(grid), 1000);

@@ -14,10 +14,10 @@ class Selection : public EditingFixture {
  protected:
   // Duration first, Misc last, as the panel shows them.
   std::array<Label*, 6> labels() {
-    return {&form->Label7, &form->Label6, &form->Label5, &form->Label4, &form->Label3, &form->Label2};
+    return {&form->durationLabel, &form->amplitudeLabel, &form->frequencyLabel, &form->attackLabel, &form->releaseLabel, &form->miscLabel};
   }
   std::array<TextBox*, 6> boxes() {
-    return {&form->Text1, &form->Text2, &form->Text3, &form->Text4, &form->Text5, &form->Text6};
+    return {&form->durationBox, &form->amplitudeBox, &form->frequencyBox, &form->attackBox, &form->releaseBox, &form->miscBox};
   }
   // Which of the six parameter rows (label and box alike) are shown.
   std::vector<bool> shownFields() {
@@ -35,12 +35,12 @@ class Selection : public EditingFixture {
   }
   // Clef, "C 4" with its own envelope, "1/8 R", "E 4".
   void putScore() {
-    type(form->Text7, "5");
-    type(form->Text8, "9");
-    type(form->Text9, "legato\nsoft");
+    type(form->defaultAttackBox, "5");
+    type(form->defaultReleaseBox, "9");
+    type(form->defaultMiscBox, "legato\nsoft");
     put("C 4");
     put("1/8 R", 1, 0.5);
-    type(form->Text7, "0");
+    type(form->defaultAttackBox, "0");
     put("E 4");
   }
 
@@ -52,10 +52,10 @@ class Selection : public EditingFixture {
 TEST_F(Selection, ClefShowsItsNameAlone) {
   putScore();
   click(0);
-  EXPECT_EQ(form->Label8.Caption(), "Clef");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "Clef");
   EXPECT_EQ(shownFields(), kNone);
-  EXPECT_TRUE(form->Label1.Visible());
-  EXPECT_TRUE(form->Label8.Visible());
+  EXPECT_TRUE(form->noteLabel.Visible());
+  EXPECT_TRUE(form->selectedNoteName.Visible());
   EXPECT_EQ(form->selCol, 0);
   EXPECT_EQ(marker(0), kHighlight);
   EXPECT_EQ(marker(1), kWhite);  // selCol was 1 after start-up
@@ -70,9 +70,9 @@ TEST_F(Selection, RestShowsItsDurationAndHiddenBoxesKeepTheirTexts) {
   click(1);
   const std::vector<std::string> noteTexts = boxTexts();
   click(2);
-  EXPECT_EQ(form->Label8.Caption(), "1/8 R");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "1/8 R");
   EXPECT_EQ(shownFields(), kDurationOnly);
-  EXPECT_EQ(form->Text1.Text(), "0.5");
+  EXPECT_EQ(form->durationBox.Text(), "0.5");
   std::vector<std::string> expected = noteTexts;
   expected[0] = "0.5";
   EXPECT_EQ(boxTexts(), expected);
@@ -84,7 +84,7 @@ TEST_F(Selection, NoteShowsEveryParameterAndMovesTheHighlight) {
   putScore();
   click(3);
   click(1);
-  EXPECT_EQ(form->Label8.Caption(), "C 4");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "C 4");
   EXPECT_EQ(shownFields(), kAll);
   const std::string frequency = grid(1).textAt(kRowFrequency, 1);
   EXPECT_NE(frequency, "");
@@ -111,7 +111,7 @@ TEST_F(Selection, PanelFollowsTheKindOfEachClickedColumn) {
   for (const Step& step : steps) {
     click(step.col);
     EXPECT_EQ(shownFields(), step.shown) << "column " << step.col;
-    EXPECT_EQ(form->Label8.Caption(), grid(1).textAt(kRowName, step.col));
+    EXPECT_EQ(form->selectedNoteName.Caption(), grid(1).textAt(kRowName, step.col));
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(Selection, DragOverSeveralColumnsChangesNothing) {
   for (const auto& [from, to] : {std::pair{1, 3}, std::pair{3, 0}}) {
     grid(1).userDrag(kRowName, from, to);
     EXPECT_EQ(form->selCol, 1);
-    EXPECT_EQ(form->Label8.Caption(), "C 4");
+    EXPECT_EQ(form->selectedNoteName.Caption(), "C 4");
     EXPECT_EQ(boxTexts(), texts);
     EXPECT_EQ(shownFields(), kAll);
     EXPECT_EQ(marker(1), kHighlight);
@@ -142,35 +142,35 @@ TEST_F(Selection, DragOverSeveralColumnsChangesNothing) {
 TEST_F(Selection, HighlightInAnotherTrackStaysThere) {
   putScore();
   click(3);
-  form->Command4_Click();
+  form->addTrack();
   for (const char* name : {"A 1", "B 1", "C 2", "D 2"}) put(name, 2);
   selectTab(2);
   click(1, 2);
   EXPECT_EQ(marker(3, 2), kWhite);
   EXPECT_EQ(marker(1, 2), kHighlight);
   EXPECT_EQ(marker(3, 1), kHighlight);
-  EXPECT_EQ(form->Label8.Caption(), "A 1");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "A 1");
 }
 
 TEST_F(Selection, ClickWorksOnTheSelectedTrackWhicheverGridRaisedIt) {
   putScore();
-  form->Command4_Click();
+  form->addTrack();
   put("A 1", 2);
   grid(1).setCol(2);
   click(1, 2);  // grid 2 raises the click; track 1 is selected
-  EXPECT_EQ(form->Label8.Caption(), "1/8 R");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "1/8 R");
   EXPECT_EQ(marker(2, 1), kHighlight);
   EXPECT_EQ(marker(1, 2), kNeverSelected);
 }
 
 TEST_F(Selection, NoTabLeftIsHarmless) {
   putScore();
-  form->Command5_Click();
-  ASSERT_EQ(form->TS1.Count(), 0);
-  form->MSF1_Click(1);
-  type(form->Text1, "3");
-  form->MSF1_KeyDown(1, 46, 0);
-  EXPECT_EQ(form->Label8.Caption(), "");
+  form->deleteSelectedTrack();
+  ASSERT_EQ(form->trackTabs.Count(), 0);
+  form->selectClickedColumn();
+  type(form->durationBox, "3");
+  form->pressGridKey(46);
+  EXPECT_EQ(form->selectedNoteName.Caption(), "");
   EXPECT_EQ(form->selCol, 1);
 }
 

@@ -32,8 +32,8 @@ inline Column columnAt(const Grid& g, int col) {
           g.textAt(kRowFrequency, col)};
 }
 
-inline Picture rest1(int number) { return listPicture(PictureList::Rest1, number); }
-inline const Column kClefColumn{"Clef", il1Picture(0, 1), 620, "", ""};
+inline Picture staffRest(int number) { return listPicture(PictureList::StaffRests, number); }
+inline const Column kClefColumn{"Clef", staffNotePicture(0, 1), 620, "", ""};
 
 // Places on the keyboard, in twips of its area (lower zone: white keys).
 struct KeyPlace {
@@ -44,22 +44,22 @@ constexpr KeyPlace kA3{6400, 1300};  // key 49, 1760 Hz
 
 // The palette's pictures left to right and what each chooses for pitched notes.
 struct PaletteType {
-  Image Form1::*image;
+  Image MainWindow::*image;
   int noteType;
   int width;
   const char* length;
 };
 inline const PaletteType kPaletteTypes[] = {
-    {&Form1::Image2, 1, 727, "4"},   {&Form1::Image3, 2, 547, "2"},    {&Form1::Image4, 3, 412, "1"},
-    {&Form1::Image5, 4, 412, "0.5"}, {&Form1::Image6, 5, 412, "0.25"}, {&Form1::Image7, 6, 412, "0.125"},
+    {&MainWindow::wholeNotePicture, 1, 727, "4"},   {&MainWindow::halfNotePicture, 2, 547, "2"},    {&MainWindow::quarterNotePicture, 3, 412, "1"},
+    {&MainWindow::eighthNotePicture, 4, 412, "0.5"}, {&MainWindow::sixteenthNotePicture, 5, 412, "0.25"}, {&MainWindow::thirtySecondNotePicture, 6, 412, "0.125"},
 };
 
 class EntryFixture : public FormFixture {
  protected:
   // The pointer moves over the keyboard to the place, then clicks there.
   void clickKey(KeyPlace at) {
-    form->Image1.userMouseMove(0, 0, at.x, at.y);
-    form->Image1.userClick();
+    form->keyboard.userMouseMove(0, 0, at.x, at.y);
+    form->keyboard.userClick();
   }
   Column lastColumn(int track) { return columnAt(grid(track), grid(track).Cols() - 1); }
 };

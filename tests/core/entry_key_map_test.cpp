@@ -139,7 +139,7 @@ TEST(EntryKeyMap, EachZoneCoversTheWholeLineWithoutOverlap) {
 TEST(EntryKeyMap, UpperZoneHoldsEveryKeyAndLowerZoneOnlyTheWhiteOnes) {
   NoteNames names;
   NoteFreqs freqs;
-  noteLoad(names, freqs);
+  fillNoteTable(names, freqs);
   auto isBlack = [&](int key) { return names[static_cast<std::size_t>(key)].find('#') != std::string::npos; };
 
   std::set<int> upper, white;

@@ -1,5 +1,5 @@
 // The keyboard picture and the note-type palette, driven as the user does:
-// pointer moves and clicks on the models of Image1 to Image7.
+// pointer moves and clicks on the models of keyboard to thirtySecondNotePicture.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,16 +14,16 @@ using Keyboard = EntryFixture;
 using Palette = EntryFixture;
 
 TEST_F(Keyboard, AClickBeforeAnyPointerMoveGivesTheLowestKey) {
-  form->Image1.userClick();
+  form->keyboard.userClick();
   EXPECT_EQ(form->entry.noteIndex, 1);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A -1"}));
-  EXPECT_EQ(lastColumn(1), (Column{"A -1", il1Picture(3, 1), 412, "1", "110"}));
+  EXPECT_EQ(lastColumn(1), (Column{"A -1", staffNotePicture(3, 1), 412, "1", "110"}));
   EXPECT_EQ(grid(1).Col(), 1);
 }
 
 TEST_F(Keyboard, PointerMovesOnlyStoreThePosition) {
-  form->Image1.userMouseMove(1, 0, 6400, 1300);
-  form->Image1.userMouseMove(0, 3, -12.5f, 99999);  // any buttons and shift keys
+  form->keyboard.userMouseMove(1, 0, 6400, 1300);
+  form->keyboard.userMouseMove(0, 3, -12.5f, 99999);  // any buttons and shift keys
   EXPECT_EQ(form->mouseX, -12.5f);
   EXPECT_EQ(form->mouseY, 99999.0f);
   EXPECT_EQ(names(1), std::vector<std::string>{"Clef"});
@@ -48,19 +48,19 @@ TEST_F(Keyboard, AClickPutsTheKeyUnderTheLastPointerPosition) {
   int cols = grid(1).Cols();
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "X = " << c.x << ", Y = " << c.y);
-    form->Image1.userMouseMove(0, 0, c.x, c.y);
-    form->Image1.userClick();
+    form->keyboard.userMouseMove(0, 0, c.x, c.y);
+    form->keyboard.userClick();
     EXPECT_EQ(form->entry.noteIndex, c.key);
     ASSERT_EQ(grid(1).Cols(), ++cols);
     EXPECT_EQ(grid(1).Col(), cols - 1);
     EXPECT_EQ(lastColumn(1).name, noteTable().names[static_cast<std::size_t>(c.key)]);
-    EXPECT_EQ(lastColumn(1).picture, il1Picture(3, c.key));
+    EXPECT_EQ(lastColumn(1).picture, staffNotePicture(3, c.key));
   }
 }
 
 TEST_F(Keyboard, RepeatedClicksWithoutAMoveRepeatTheKey) {
   clickKey(kA1);
-  form->Image1.userClick();
+  form->keyboard.userClick();
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A 1"}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(Keyboard, EachNoteTypePutsItsPictureWidthAndLengthAndLeavesEarlierNotesAl
   }
   for (int i = 0; i < 6; ++i) {
     const PaletteType& p = kPaletteTypes[i];
-    EXPECT_EQ(columnAt(grid(1), i + 1), (Column{"A 1", il1Picture(p.noteType, 25), p.width, p.length, "440"}))
+    EXPECT_EQ(columnAt(grid(1), i + 1), (Column{"A 1", staffNotePicture(p.noteType, 25), p.width, p.length, "440"}))
         << "note type " << p.noteType;
   }
 }
@@ -88,7 +88,7 @@ TEST_F(Palette, ShowsExactlyTheClickedTypeSelectedAndSetsItsValues) {
         (form.get()->*p.image).userClick();
         for (int j = 0; j < 6; ++j)
           EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(),
-                    listPicture(PictureList::Notetypes, j == i ? selected[j] : unselected[j]));
+                    listPicture(PictureList::PaletteFaces, j == i ? selected[j] : unselected[j]));
         EXPECT_EQ(form->entry.noteType, p.noteType);
         EXPECT_EQ(form->entry.noteWidth, p.width);
         EXPECT_EQ(numberText(form->entry.noteLength), p.length);
@@ -99,31 +99,31 @@ TEST_F(Palette, ShowsExactlyTheClickedTypeSelectedAndSetsItsValues) {
 }
 
 TEST_F(Palette, StartUpShowsTheQuarterNoteSelected) {
-  form->Image2_Click();
-  form->newa_Click();
+  form->chooseNoteType(NoteDuration::Whole);
+  form->newScore();
   const int faces[] = {3, 5, 10, 11, 1, 7};
   for (int j = 0; j < 6; ++j)
-    EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(), listPicture(PictureList::Notetypes, faces[j]));
+    EXPECT_EQ((form.get()->*kPaletteTypes[j].image).picture(), listPicture(PictureList::PaletteFaces, faces[j]));
 }
 
 TEST_F(Keyboard, InsertModeWithANoteCurrentPutsTheKeyInItsPlace) {
   clickKey(kA1);
   clickKey(kA1);
-  form->Image2_Click();
+  form->chooseNoteType(NoteDuration::Whole);
   clickKey(kA1);  // a whole note last
-  form->Image4_Click();
-  form->Command3_Click();
+  form->chooseNoteType(NoteDuration::Quarter);
+  form->setEntryMode(EntryMode::Insert);
   grid(1).setCol(2);
   clickKey(kA3);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A 3", "A 1", "A 1"}));
   EXPECT_EQ(grid(1).Col(), 2);
-  EXPECT_EQ(columnAt(grid(1), 2), (Column{"A 3", il1Picture(3, 49), 412, "1", "1760"}));
-  EXPECT_EQ(columnAt(grid(1), 4), (Column{"A 1", il1Picture(1, 25), 727, "4", "440"}));
+  EXPECT_EQ(columnAt(grid(1), 2), (Column{"A 3", staffNotePicture(3, 49), 412, "1", "1760"}));
+  EXPECT_EQ(columnAt(grid(1), 4), (Column{"A 1", staffNotePicture(1, 25), 727, "4", "440"}));
 }
 
 TEST_F(Keyboard, InsertModeWithTheClefCurrentPutsTheKeyBehindTheClef) {
   clickKey(kA1);
-  form->Command3_Click();
+  form->setEntryMode(EntryMode::Insert);
   grid(1).setCol(0);
   clickKey(kA3);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 3", "A 1"}));
@@ -132,12 +132,12 @@ TEST_F(Keyboard, InsertModeWithTheClefCurrentPutsTheKeyBehindTheClef) {
 }
 
 TEST_F(Keyboard, WithNoTabLeftAClickPutsNothing) {
-  form->Command5_Click();  // the scripted message box answers OK
-  ASSERT_EQ(form->TS1.Count(), 0);
+  form->deleteSelectedTrack();  // the scripted message box answers OK
+  ASSERT_EQ(form->trackTabs.Count(), 0);
   clickKey(kA3);
   EXPECT_EQ(form->entry.noteIndex, 49);
-  EXPECT_EQ(form->MSF1.indices(), std::vector<int>{0});
-  EXPECT_EQ(form->MSF1.templateGrid().Cols(), 0);
+  EXPECT_EQ(form->trackGrids.indices(), std::vector<int>{0});
+  EXPECT_EQ(form->trackGrids.templateGrid().Cols(), 0);
 }
 
 }  // namespace

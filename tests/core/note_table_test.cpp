@@ -10,7 +10,7 @@ namespace {
 
 class NoteTableTest : public ::testing::Test {
  protected:
-  void SetUp() override { noteLoad(names, freqs); }
+  void SetUp() override { fillNoteTable(names, freqs); }
   NoteNames names;
   NoteFreqs freqs{};
 };
@@ -46,7 +46,7 @@ TEST_F(NoteTableTest, LoadingAgainGivesTheSameTable) {
   NoteFreqs againFreqs = freqs;
   again[5] = "scribbled";
   againFreqs[5] = -1;
-  noteLoad(again, againFreqs);
+  fillNoteTable(again, againFreqs);
   EXPECT_EQ(again, names);
   EXPECT_EQ(againFreqs, freqs);
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "core/number_text.h"
 #include "support/scripted_ports.h"
 
@@ -54,7 +54,7 @@ std::string onOneLine(const std::string& text) {
 
 // The notes that a save writes, track by track in tab order; tracks without
 // a pitched note write none.
-std::vector<SavedTrack> savedNotes(Form1& form) {
+std::vector<SavedTrack> savedNotes(MainWindow& form) {
   std::vector<SavedTrack> out;
   for (const TrackList::Track& trackOfTab : form.tracks.inTabOrder()) {
     const int n = trackOfTab.number;
@@ -84,7 +84,7 @@ class RandomSession {
  public:
   RandomSession(std::uint32_t seed, std::filesystem::path folder)
       : seed_(seed), rng_(seed), folder_(std::move(folder)), form_(ports_.platform()) {
-    form_.Form_Load();
+    form_.start();
   }
 
   // Runs `steps` actions; returns false (and records why) at the first broken rule.
@@ -128,10 +128,10 @@ class RandomSession {
         {"0", "0.2", "slow", ""},                          // release
         {"", "legato", "pan 0.5", "two\nlines", "a\r\nb\r"},  // other
     };
-    TextBox* panel[] = {&form_.Text1, &form_.Text2, &form_.Text3, &form_.Text4, &form_.Text5, &form_.Text6};
-    Image* palette[] = {&form_.Image2, &form_.Image3, &form_.Image4, &form_.Image5, &form_.Image6, &form_.Image7};
-    Button* rests[] = {&form_.Command7, &form_.Command8, &form_.Command9,
-                       &form_.Command10, &form_.Command11, &form_.Command12};
+    TextBox* panel[] = {&form_.durationBox, &form_.amplitudeBox, &form_.frequencyBox, &form_.attackBox, &form_.releaseBox, &form_.miscBox};
+    Image* palette[] = {&form_.wholeNotePicture, &form_.halfNotePicture, &form_.quarterNotePicture, &form_.eighthNotePicture, &form_.sixteenthNotePicture, &form_.thirtySecondNotePicture};
+    Button* rests[] = {&form_.wholeRestButton, &form_.halfRestButton, &form_.quarterRestButton,
+                       &form_.eighthRestButton, &form_.sixteenthRestButton, &form_.thirtySecondRestButton};
     Grid* grid = form_.tracks.selectedGrid();
 
     switch (pick(0, 15)) {
@@ -141,8 +141,8 @@ class RandomSession {
         const float x = static_cast<float>(pick(-200, 11800));
         const float y = static_cast<float>(pick(0, 1575));
         log_.push_back("key click at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
-        form_.Image1.userMouseMove(0, 0, x, y);
-        form_.Image1.userClick();
+        form_.keyboard.userMouseMove(0, 0, x, y);
+        form_.keyboard.userClick();
         break;
       }
       case 3: {
@@ -159,7 +159,7 @@ class RandomSession {
       }
       case 5:
         log_.push_back(pick(0, 1) ? "insert mode" : "append mode");
-        (log_.back() == "insert mode" ? form_.Command3 : form_.Command1).userClick();
+        (log_.back() == "insert mode" ? form_.insertModeButton : form_.appendModeButton).userClick();
         break;
       case 6:
       case 7:
@@ -186,7 +186,7 @@ class RandomSession {
       case 9:
         if (pick(0, 1)) {
           log_.push_back("Remove Note");
-          form_.Command2.userClick();
+          form_.removeNoteButton.userClick();
         } else if (grid) {
           log_.push_back("Delete key");
           grid->userKeyDown(46, 0);
@@ -194,21 +194,21 @@ class RandomSession {
         break;
       case 10:
         log_.push_back("Add Track");
-        form_.Command4.userClick();
+        form_.addTrackButton.userClick();
         break;
       case 11: {
         const bool ok = pick(0, 2) != 0;
         log_.push_back(std::string("Delete Track, ") + (ok ? "OK" : "Cancel"));
         ports_.messages.answers = {ok ? MessageAnswer::Ok : MessageAnswer::Cancel};
-        form_.Command5.userClick();
+        form_.deleteTrackButton.userClick();
         ports_.messages.answers.clear();
         break;
       }
       case 12:
-        if (form_.TS1.Count() > 0) {
-          const int i = pick(1, form_.TS1.Count());
+        if (form_.trackTabs.Count() > 0) {
+          const int i = pick(1, form_.trackTabs.Count());
           log_.push_back("tab " + std::to_string(i));
-          form_.TS1.userSelect(i);
+          form_.trackTabs.userSelect(i);
         }
         break;
       case 13:
@@ -221,8 +221,8 @@ class RandomSession {
         static const std::vector<std::string> amplitudes = {"250", "-5", "20000", "word", "70.6", "12abc"};
         const std::string& a = pickFrom(amplitudes);
         log_.push_back("amplitude \"" + a + "\" and Enter");
-        form_.Text10.userEdit(a);
-        form_.Text10.userKeyPress(13);
+        form_.defaultAmplitudeBox.userEdit(a);
+        form_.defaultAmplitudeBox.userKeyPress(13);
         break;
       }
     }
@@ -239,9 +239,9 @@ class RandomSession {
     const std::string before = std::filesystem::exists(target) ? fileBytes(target) : std::string("<none>");
     const std::size_t messages = ports_.messages.shown.size();
     if (asks)
-      form_.saveaa.userClick();
+      form_.saveAsMenuItem.userClick();
     else
-      form_.Command13.userClick();
+      form_.saveButton.userClick();
     ports_.files.answers.clear();
     if (cancel) {
       if (!form_.fileName.empty()) fail("a cancelled Save As left a file name");
@@ -258,10 +258,10 @@ class RandomSession {
     notesByFile_[target.string()] = expected;
     // The file opens back, in a window of its own, to the same notes.
     ScriptedPlatform otherPorts;
-    Form1 other(otherPorts.platform());
-    other.Form_Load();
+    MainWindow other(otherPorts.platform());
+    other.start();
     otherPorts.files.answers = {target.string()};
-    other.Command14_Click();
+    other.open();
     if (!otherPorts.messages.shown.empty()) return fail("a saved file does not open: " + otherPorts.messages.shown[0].text);
     if (savedNotes(other) != expected) {
       std::ostringstream s;
@@ -278,7 +278,7 @@ class RandomSession {
     log_.push_back(cancel ? "Open (cancelled)" : "Open " + lastSaved_.filename().string());
     const auto before = savedNotes(form_);
     ports_.files.answers = {cancel ? std::optional<std::string>{} : lastSaved_.string()};
-    form_.opena.userClick();
+    form_.openMenuItem.userClick();
     ports_.files.answers.clear();
     if (cancel) {
       if (savedNotes(form_) != before) fail("a cancelled Open changed the score");
@@ -288,25 +288,25 @@ class RandomSession {
     ++opens_;
     if (form_.fileName != lastSaved_.string()) fail("Open did not take the file's name");
     if (savedNotes(form_) != notesByFile_[lastSaved_.string()]) fail("Open gave other notes than were saved");
-    if (form_.TS1.SelectedIndex() != 1) fail("Open did not select the first tab");
+    if (form_.trackTabs.SelectedIndex() != 1) fail("Open did not select the first tab");
   }
 
   void check() {
     // Tabs and grids in step.
     std::set<int> fromTabs;
-    for (int t = 1; t <= form_.TS1.Count(); ++t) {
+    for (int t = 1; t <= form_.trackTabs.Count(); ++t) {
       const int n = form_.tracks.numberAt(t);
-      if (form_.TS1.Caption(t) != trackCaption(n)) return fail("a tab reads \"" + form_.TS1.Caption(t) + "\"");
+      if (form_.trackTabs.Caption(t) != trackCaption(n)) return fail("a tab reads \"" + form_.trackTabs.Caption(t) + "\"");
       if (!fromTabs.insert(n).second) return fail("two tabs name track " + std::to_string(n));
     }
     std::set<int> grids;
-    for (int n : form_.MSF1.indices())
+    for (int n : form_.trackGrids.indices())
       if (n != 0) grids.insert(n);
     if (fromTabs != grids) return fail("tabs and grids are out of step");
     // The Clef first in every grid, and only there.
     for (int n : grids) {
-      const Grid& g = form_.MSF1(n);
-      if (g.Cols() < 1 || g.textAt(kRowName, 0) != kClefName || g.pictureAt(kRowPicture, 0) != il1Picture(0, 1))
+      const Grid& g = form_.trackGrids(n);
+      if (g.Cols() < 1 || g.textAt(kRowName, 0) != kClefName || g.pictureAt(kRowPicture, 0) != staffNotePicture(0, 1))
         return fail("grid " + std::to_string(n) + " does not begin with the Clef");
       for (int r = kRowLength; r <= kRowOther; ++r)
         if (!g.textAt(r, 0).empty()) return fail("the Clef of grid " + std::to_string(n) + " holds a parameter");
@@ -315,7 +315,7 @@ class RandomSession {
     }
     // What the user sees is the selected track.
     const int selected = form_.tracks.selectedNumber();
-    if (selected != 0 && form_.MSF1.frontmost() != selected) return fail("the grid in front is not the selected track's");
+    if (selected != 0 && form_.trackGrids.frontmost() != selected) return fail("the grid in front is not the selected track's");
     if (form_.entry.noteWidth != 412 && form_.entry.noteWidth != 547 && form_.entry.noteWidth != 727) fail("noteWidth left at a rest's value");
   }
 
@@ -323,7 +323,7 @@ class RandomSession {
   std::mt19937 rng_;
   std::filesystem::path folder_;
   ScriptedPlatform ports_;
-  Form1 form_;
+  MainWindow form_;
   std::vector<std::string> log_;
   std::string failure_;
   std::filesystem::path lastSaved_;

@@ -12,7 +12,7 @@ using FileCommands = ScoreFileFixture;
 
 TEST_F(FileCommands, TheDialogAsksForScoreFiles) {
   ports.files.answers = {std::string("/tmp/x.sco")};
-  EXPECT_EQ(form->GetFile("Open"), "/tmp/x.sco");
+  EXPECT_EQ(form->askFileName("Open"), "/tmp/x.sco");
   EXPECT_EQ(form->fileName, "/tmp/x.sco");
   ASSERT_EQ(ports.files.asked.size(), 1u);
   const FileDialogRequest& r = ports.files.asked[0];
@@ -27,7 +27,7 @@ TEST_F(FileCommands, TheDialogAsksForScoreFiles) {
   EXPECT_EQ(r.maxFileNameLength, 32767);
 
   // A cancel is an empty name, stored as well, and no message.
-  EXPECT_EQ(form->GetFile("Save As"), "");
+  EXPECT_EQ(form->askFileName("Save As"), "");
   EXPECT_EQ(form->fileName, "");
   EXPECT_EQ(ports.files.asked[1].title, "Save As");
   EXPECT_TRUE(ports.messages.shown.empty());
@@ -37,7 +37,7 @@ TEST_F(FileCommands, SaveAsksOnceAndThenWritesToTheSameFile) {
   putNote(1, 25, 1);
   const std::string path = folder.file("a.sco");
   ports.files.answers = {path};
-  form->Command13_Click();
+  form->save();
   ASSERT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(ports.files.asked[0].title, "Save As");
   EXPECT_EQ(form->fileName, path);
@@ -45,14 +45,14 @@ TEST_F(FileCommands, SaveAsksOnceAndThenWritesToTheSameFile) {
   EXPECT_FALSE(first.empty());
 
   putNote(1, 28, 1);
-  form->savea_Click();  // the menu entry is the button
+  form->save();  // the menu entry is the button
   EXPECT_EQ(ports.files.asked.size(), 1u);
   EXPECT_GT(readBytes(path).size(), first.size());
 }
 
 TEST_F(FileCommands, ACancelledSaveWritesNothing) {
   putNote(1, 25, 1);
-  form->Command13_Click();  // the dialog is cancelled
+  form->save();  // the dialog is cancelled
   EXPECT_EQ(form->fileName, "");
   EXPECT_TRUE(ports.messages.shown.empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
@@ -62,7 +62,7 @@ TEST_F(FileCommands, SaveAfterOpenWritesToTheOpenedFile) {
   const std::string path = folder.file("opened.sco");
   writeBytes(path, "i1 0 1 70 440\n");
   open(path);
-  form->Command13_Click();
+  form->save();
   EXPECT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(readBytes(path).substr(0, 11), ";Instrument");
 }
@@ -76,9 +76,9 @@ TEST_F(FileCommands, SaveAsAlwaysAsksAndItsCancelForgetsTheFile) {
   EXPECT_EQ(form->fileName, b);
   EXPECT_EQ(readBytes(a), readBytes(b));
 
-  form->saveaa_Click();  // cancelled
+  form->saveAs();  // cancelled
   EXPECT_EQ(form->fileName, "");
-  form->Command13_Click();  // asks again, cancelled again
+  form->save();  // asks again, cancelled again
   EXPECT_EQ(ports.files.asked.size(), 4u);
   EXPECT_EQ(ports.files.asked[3].title, "Save As");
 }
@@ -89,7 +89,7 @@ TEST_F(FileCommands, ACancelledOpenKeepsTheScoreButForgetsTheFileAndTheNoteType)
   form->entry.noteType = 1;
   form->entry.noteWidth = 727;
   form->entry.noteLength = 4;
-  form->opena_Click();  // the menu entry is the button; cancelled
+  form->open();  // the menu entry is the button; cancelled
   ASSERT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(ports.files.asked[0].title, "Open");
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
@@ -105,31 +105,31 @@ TEST_F(FileCommands, NewForgetsTheFile) {
   writeBytes(path, "i1 0 1 70 440\n");
   open(path);
   ASSERT_EQ(form->fileName, path);
-  form->newa_Click();
+  form->newScore();
   EXPECT_EQ(form->fileName, "");
 }
 
 TEST_F(FileCommands, OpenAndNewLeaveNoNoteOfTheOldScoreInTheSelectedNotePanel) {
   const std::string path = folder.file("other.sco");
   writeBytes(path, "i1 0 2 80 523.25113 0.1 0.2\tmine\r\ni1 2 1 90 440 0 0\r\n");
-  TextBox* const boxes[] = {&form->Text1, &form->Text2, &form->Text3, &form->Text4, &form->Text5, &form->Text6};
-  Label* const labels[] = {&form->Label2, &form->Label3, &form->Label4, &form->Label5, &form->Label6, &form->Label7};
+  TextBox* const boxes[] = {&form->durationBox, &form->amplitudeBox, &form->frequencyBox, &form->attackBox, &form->releaseBox, &form->miscBox};
+  Label* const labels[] = {&form->miscLabel, &form->releaseLabel, &form->attackLabel, &form->frequencyLabel, &form->amplitudeLabel, &form->durationLabel};
   for (const bool byOpen : {true, false}) {
     SCOPED_TRACE(byOpen ? "Open" : "New");
-    form->newa_Click();
+    form->newScore();
     putNote(1, 25, 1);
     putNote(1, 40, 0.5);
     grid(1).userClick(kRowName, 2);  // the panel shows "C 3" and its six parameters
-    ASSERT_EQ(form->Label8.Caption(), "C 3");
-    ASSERT_EQ(form->Text3.Text(), grid(1).textAt(kRowFrequency, 2));
+    ASSERT_EQ(form->selectedNoteName.Caption(), "C 3");
+    ASSERT_EQ(form->frequencyBox.Text(), grid(1).textAt(kRowFrequency, 2));
     grid(1).userClick(kRowName, 0);  // and the Clef hides the boxes
-    ASSERT_FALSE(form->Text1.Visible());
+    ASSERT_FALSE(form->durationBox.Visible());
 
     if (byOpen)
       open(path);
     else
-      form->newa_Click();
-    EXPECT_EQ(form->Label8.Caption(), "");
+      form->newScore();
+    EXPECT_EQ(form->selectedNoteName.Caption(), "");
     for (TextBox* box : boxes) {
       EXPECT_EQ(box->Text(), "") << box->name();
       EXPECT_TRUE(box->Visible()) << box->name();
@@ -146,16 +146,16 @@ TEST_F(FileCommands, TheButtonsAndMenuEntriesAreWired) {
   const std::string path = folder.file("wired.sco");
   putNote(1, 25, 1);
   ports.files.answers = {path};
-  form->Command13.userClick();
+  form->saveButton.userClick();
   EXPECT_EQ(form->fileName, path);
   ports.files.answers = {path};
-  form->Command14.userClick();
+  form->openButton.userClick();
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
   ports.files.answers = {path};
-  form->saveaa.userClick();
+  form->saveAsMenuItem.userClick();
   ports.files.answers = {path};
-  form->opena.userClick();
-  form->savea.userClick();
+  form->openMenuItem.userClick();
+  form->saveMenuItem.userClick();
   EXPECT_EQ(ports.files.asked.size(), 4u);
   EXPECT_TRUE(ports.messages.shown.empty());
 }

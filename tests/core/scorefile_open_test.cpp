@@ -30,8 +30,8 @@ TEST_F(ScoreOpen, TheExampleFileComesBack) {
   ASSERT_EQ(grid(1).Cols(), 3);
   EXPECT_EQ(column(1, 1), (std::vector<std::string>{"A 1", "1", "70", "440", "0", "0", ""}));
   EXPECT_EQ(column(1, 2), (std::vector<std::string>{"C 2", "0.5", "70", "523.25113", "0", "0", ""}));
-  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 1), il1Picture(3, 25));
-  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 2), il1Picture(4, 28));
+  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 1), staffNotePicture(3, 25));
+  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 2), staffNotePicture(4, 28));
   EXPECT_EQ(grid(1).ColWidth(1), 412);
   EXPECT_EQ(grid(1).Col(), 2);
   EXPECT_EQ(form->fileName, path);
@@ -40,13 +40,13 @@ TEST_F(ScoreOpen, TheExampleFileComesBack) {
   EXPECT_EQ(form->entry.noteWidth, 412);
 
   // Saving what was opened gives the same bytes.
-  form->Command13_Click();
+  form->save();
   EXPECT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(readBytes(path), kExample);
 }
 
 TEST_F(ScoreOpen, GapsComeBackAsRests) {
-  form->Text10.setText("55");  // rests take the boxes' defaults
+  form->defaultAmplitudeBox.setText("55");  // rests take the boxes' defaults
   const std::string path = folder.file("rests.sco");
   writeBytes(path,
              "i1 0 1 70 440\n"
@@ -59,13 +59,13 @@ TEST_F(ScoreOpen, GapsComeBackAsRests) {
                                                   "A 1",   "1/16 R", "1/32 R", "A 1",    "1/32 R", "A 1"};
   EXPECT_EQ(names(1), expectedNames);
   EXPECT_EQ(column(1, 2), (std::vector<std::string>{"1/4 R", "1", "55", "-1", "0", "0", ""}));
-  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 2), listPicture(PictureList::Rest1, 3));
+  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 2), listPicture(PictureList::StaffRests, 3));
   EXPECT_EQ(grid(1).ColWidth(2), 412);
   EXPECT_EQ(grid(1).ColWidth(4), 727);
-  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 4), listPicture(PictureList::Rest1, 6));
+  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 4), listPicture(PictureList::StaffRests, 6));
   EXPECT_EQ(grid(1).ColWidth(5), 547);
   EXPECT_EQ(grid(1).textAt(kRowLength, 9), "0.125");
-  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 9), listPicture(PictureList::Rest1, 1));
+  EXPECT_EQ(grid(1).pictureAt(kRowPicture, 9), listPicture(PictureList::StaffRests, 1));
   EXPECT_EQ(grid(1).textAt(kRowLength, 11), "0.1");
 }
 
@@ -79,7 +79,7 @@ TEST_F(ScoreOpen, TwoQuarterRestsComeBackAsOneHalfRest) {
   const std::string saved = readBytes(path);
   open(path);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "1/2 R", "A 1"}));
-  form->Command13_Click();
+  form->save();
   EXPECT_EQ(readBytes(path), saved);
 }
 
@@ -94,8 +94,8 @@ TEST_F(ScoreOpen, PitchAndNoteTypeComeFromFrequencyAndLength) {
              "i1 5.825 1 70 20000\n");
   open(path);
   EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1", "A# 1", "A -1", "A -1", "C 7", "C 7"}));
-  const std::vector<Picture> pictures = {il1Picture(6, 25), il1Picture(5, 26), il1Picture(3, 1),
-                                         il1Picture(2, 1),  il1Picture(1, 88), il1Picture(3, 88)};
+  const std::vector<Picture> pictures = {staffNotePicture(6, 25), staffNotePicture(5, 26), staffNotePicture(3, 1),
+                                         staffNotePicture(2, 1),  staffNotePicture(1, 88), staffNotePicture(3, 88)};
   const std::vector<int> widths = {412, 412, 412, 547, 727, 412};
   for (int c = 1; c <= 6; ++c) {
     SCOPED_TRACE(c);
@@ -122,25 +122,25 @@ TEST_F(ScoreOpen, TracksComeBackInTheOrderOfTheirTabs) {
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 3", "Track 2"}));
   EXPECT_EQ(names(3), (std::vector<std::string>{"Clef", "A 0", "1/2 R", "A 0"}));
   EXPECT_EQ(names(2), (std::vector<std::string>{"Clef", "A -1"}));
-  EXPECT_EQ(form->TS1.SelectedIndex(), 1);
-  EXPECT_EQ(form->MSF1.frontmost(), 1);
+  EXPECT_EQ(form->trackTabs.SelectedIndex(), 1);
+  EXPECT_EQ(form->trackGrids.frontmost(), 1);
   EXPECT_EQ(form->tracks.selectedGrid(), &grid(1));
   for (int n : {1, 2, 3}) EXPECT_EQ(grid(n).Col(), grid(n).Cols() - 1) << n;
   EXPECT_EQ(form->lastTrack, 2);
-  form->Command4_Click();  // 3 is taken: the next free number
+  form->addTrack();  // 3 is taken: the next free number
   EXPECT_EQ(tabs().back(), "Track 4");
 }
 
 TEST_F(ScoreOpen, AFirstTrackOtherThanOneLeavesNoStrayTrackOne) {
-  form->Command4_Click();
+  form->addTrack();
   putNote(2, 25, 1);
   const std::string path = folder.file("five.sco");
   writeBytes(path, "i 5 0 1 70 440 0 0\ni 7 0 1 70 440 0 0\n");
   open(path);
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 5", "Track 7"}));
-  EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 5, 7}));
+  EXPECT_EQ(form->trackGrids.indices(), (std::vector<int>{0, 5, 7}));
   EXPECT_EQ(form->tracks.selectedNumber(), 5);
-  EXPECT_EQ(form->MSF1.frontmost(), 5);
+  EXPECT_EQ(form->trackGrids.frontmost(), 5);
   EXPECT_TRUE(grid(5).Visible());
 }
 
@@ -168,12 +168,12 @@ struct FormState {
   bool operator==(const FormState&) const = default;
 };
 
-FormState stateOf(Form1& form) {
+FormState stateOf(MainWindow& form) {
   FormState s;
-  for (int i = 1; i <= form.TS1.Count(); ++i) s.tabs.push_back(form.TS1.Caption(i));
-  s.selected = form.TS1.SelectedIndex();
-  for (int n : form.MSF1.indices()) {
-    const Grid& g = form.MSF1(n);
+  for (int i = 1; i <= form.trackTabs.Count(); ++i) s.tabs.push_back(form.trackTabs.Caption(i));
+  s.selected = form.trackTabs.SelectedIndex();
+  for (int n : form.trackGrids.indices()) {
+    const Grid& g = form.trackGrids(n);
     s.cols.push_back(g.Col());
     for (int c = 0; c < g.Cols(); ++c) {
       std::vector<std::string> column;
@@ -210,13 +210,13 @@ TEST_F(ScoreOpen, AFileThatIsNoGoodChangesNothingAndSaysWhy) {
   };
   // A score in the middle of work: two tracks, the second selected, a file, an eighth note chosen.
   putNote(1, 25, 1);
-  form->Command4_Click();
+  form->addTrack();
   putNote(2, 30, 0.5);
   selectTab(2);
   form->fileName = "/home/someone/work.sco";
   form->entry.noteType = 4;
   form->entry.noteLength = 0.5;
-  form->Command3_Click();
+  form->setEntryMode(EntryMode::Insert);
   const FormState before = stateOf(*form);
 
   std::filesystem::create_directory(folder.file("folder.sco"));

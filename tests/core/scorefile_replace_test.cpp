@@ -82,13 +82,13 @@ std::string asOrdinaryUser(const std::function<std::string()>& what) {
 
 // A file the user may not write: Save As over it says why, and the file, its
 // owner and its mode stay as they were, with no copy left beside it.
-void expectRefusedAndUntouched(Form1& form, ScriptedPlatform& ports, const std::string& path, const std::string& why) {
+void expectRefusedAndUntouched(MainWindow& form, ScriptedPlatform& ports, const std::string& path, const std::string& why) {
   const std::string before = readBytes(path);
   const struct stat was = statOf(path);
   const std::vector<std::string> files = namesIn(fs::path(path).parent_path());
   const std::string message = asOrdinaryUser([&] {
     ports.files.answers.push_back(path);
-    form.saveaa_Click();
+    form.saveAs();
     return ports.messages.shown.empty() ? std::string("no message") : ports.messages.shown.back().text;
   });
   EXPECT_NE(message.find("Could not save \"" + path + "\"."), std::string::npos) << message;
@@ -152,7 +152,7 @@ TEST_F(ReplaceFile, EveryHardLinkOfTheFileShowsTheNewScore) {
 
   // A longer score than the file held grows it.
   for (int i = 0; i < 200; ++i) putNote(1, 28, 1);
-  form->Command13_Click();
+  form->save();
   EXPECT_GT(readBytes(link).size(), saved.size());
   EXPECT_EQ(readBytes(link), readBytes(path));
 }

@@ -20,7 +20,7 @@ namespace {
 // then per note its name and rows 3 to 8.
 using NoteList = std::vector<std::vector<std::string>>;
 
-NoteList pitchedNotes(Form1& form) {
+NoteList pitchedNotes(MainWindow& form) {
   NoteList out;
   for (const TrackList::Track& trackOfTab : form.tracks.inTabOrder()) {
     const Grid& g = trackOfTab.grid;
@@ -50,16 +50,16 @@ class RoundTrip : public ScoreFileFixture {
   // A fresh score of one to four tracks, whose tabs need not stand in
   // number order, some of them empty or of rests only.
   void makeTracks() {
-    form->newa_Click();
+    form->newScore();
     const int extra = between(0, 3);
-    for (int i = 0; i < extra; ++i) form->Command4_Click();
-    if (form->TS1.Count() > 1 && chance(0.3)) {
-      selectTab(between(1, form->TS1.Count()));
-      form->Command5_Click();
+    for (int i = 0; i < extra; ++i) form->addTrack();
+    if (form->trackTabs.Count() > 1 && chance(0.3)) {
+      selectTab(between(1, form->trackTabs.Count()));
+      form->deleteSelectedTrack();
     }
     if (chance(0.3)) {
       form->lastTrack = 0;
-      form->Command4_Click();  // the lowest free number, at the end of the tabs
+      form->addTrack();  // the lowest free number, at the end of the tabs
     }
     ports.messages.shown.clear();  // the question of Delete Track
   }
@@ -109,7 +109,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainGivesTheSameFileAndNotes) {
 
   NoteNames names;
   NoteFreqs freqs{};
-  noteLoad(names, freqs);
+  fillNoteTable(names, freqs);
   const std::string first = folder.file("first.sco"), second = folder.file("second.sco");
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -168,7 +168,7 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
   static const std::string others[] = {"", "abc", "a\nb", " ;x", "x;y", "  ", "c\r\nd\r"};
   NoteNames names;
   NoteFreqs freqs{};
-  noteLoad(names, freqs);
+  fillNoteTable(names, freqs);
   int accepted = 0, refused = 0;
   const std::string path = folder.file("any.sco");
   for (int round = 0; round < 400; ++round) {

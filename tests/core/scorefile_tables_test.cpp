@@ -148,7 +148,7 @@ TEST(ScoreTables, RestColumnsHaveTheirWidthAndPicture) {
 TEST(ScoreTables, PitchFromFrequency) {
   NoteNames names;
   NoteFreqs freqs{};
-  noteLoad(names, freqs);
+  fillNoteTable(names, freqs);
   struct Case {
     double frequency;
     const char* name;

@@ -27,17 +27,17 @@ class ScoreFileFixture : public FormFixture {
     const NoteValue& rest = kNoteValues[static_cast<std::size_t>(index - kFirstRest)];
     form->entry.restLength = rest.beats;
     form->putColumn(grid(track), 1, index);
-    grid(track).setPictureAt(kRowPicture, grid(track).Col(), listPicture(PictureList::Rest1, rest.restPicture));
+    grid(track).setPictureAt(kRowPicture, grid(track).Col(), listPicture(PictureList::StaffRests, rest.restPicture));
   }
   void setCell(int track, int col, int row, const std::string& text) { grid(track).setTextAt(row, col, text); }
 
   void saveAs(const std::string& path) {
     ports.files.answers.push_back(path);
-    form->saveaa_Click();
+    form->saveAs();
   }
   void open(const std::string& path) {
     ports.files.answers.push_back(path);
-    form->Command14_Click();
+    form->open();
   }
   // Rows 0 and 3 to 8 of a column: name, length, amplitude, frequency, attack, release, other.
   std::vector<std::string> column(int track, int col) {

@@ -37,7 +37,7 @@ class FileSizeLimit {
 
 const std::string kHeader = ";Instrument\tStart\tLength\tAmplitude\tFrequency\tAttack\tRelease\tOther\r\n";
 
-std::string written(Form1& form) {
+std::string written(MainWindow& form) {
   const ScoreText text = scoreText(form.tracks);
   EXPECT_TRUE(text.ok()) << (text.refusal ? text.refusal->field + " " + text.refusal->why : "");
   return text.text;
@@ -102,7 +102,7 @@ TEST_F(ScoreWriter, TheIStatementPieceByPiece) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.what);
-    form->newa_Click();
+    form->newScore();
     int col = 1;
     std::string lines;
     if (!c.before.empty()) {
@@ -133,24 +133,24 @@ TEST_F(ScoreWriter, RestsShiftTheNotesAfterThemAndLeaveNoLine) {
 
 TEST_F(ScoreWriter, EmptyTracksWriteNothingAndRestOnlyTracksOnlyTheirFrame) {
   EXPECT_EQ(written(*form), "");  // only the Clef
-  form->Command4_Click();
+  form->addTrack();
   putRest(2, 91);
   EXPECT_EQ(written(*form), kHeader + "\r\n\r\n\r\n");
 
   const std::string path = folder.file("empty.sco");
-  form->newa_Click();
+  form->newScore();
   saveAs(path);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
 TEST_F(ScoreWriter, TracksFollowTheTabsAndEachStartsAtZero) {
-  form->Command4_Click();
-  form->Command4_Click();
+  form->addTrack();
+  form->addTrack();
   selectTab(2);
-  form->Command5_Click();  // delete track 2
+  form->deleteSelectedTrack();  // delete track 2
   form->lastTrack = 1;
-  form->Command4_Click();  // track 2 again, now behind track 3
+  form->addTrack();  // track 2 again, now behind track 3
   ASSERT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 3", "Track 2"}));
   putNote(1, 25, 1);
   putNote(1, 25, 1);
@@ -178,7 +178,7 @@ TEST_F(ScoreWriter, SavingTwiceGivesTheSameFileAndSaveWritesWhereItSavedBefore) 
   saveAs(path);
   const std::string first = readBytes(path);
   writeBytes(path, "something else");
-  form->Command13_Click();  // a file name is set: no dialog
+  form->save();  // a file name is set: no dialog
   EXPECT_EQ(ports.files.asked.size(), 1u);
   EXPECT_EQ(readBytes(path), first);
 }
@@ -217,8 +217,8 @@ TEST_F(ScoreWriter, ANoteThatCouldNotComeBackIsRefusedAndNothingIsWritten) {
   const std::string path = folder.file("kept.sco");
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    form->newa_Click();
-    form->Command4_Click();
+    form->newScore();
+    form->addTrack();
     putNote(2, 25, 1);
     putNote(2, 25, 1);
     if (c.row == kRowRelease && c.text.empty()) setCell(2, 2, kRowOther, "abc");

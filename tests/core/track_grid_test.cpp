@@ -28,13 +28,13 @@ class TrackGridTest : public ::testing::Test {
 
   std::string amplitude = "70", attack = "0", release = "0", misc;
   NoteEntryState entry;
-  Grid grid{"MSF1(1)", Grid::Design{}};
+  Grid grid{"trackGrids(1)", Grid::Design{}};
 };
 
 TEST_F(TrackGridTest, ClefColumnIsPutIntoAnEmptyGrid) {
   ASSERT_EQ(grid.Cols(), 1);
   EXPECT_EQ(grid.textAt(kRowName, 0), "Clef");
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 0), il1Picture(0, 1));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 0), staffNotePicture(0, 1));
   EXPECT_EQ(grid.ColWidth(0), 620);
   for (int r = kRowMarker; r <= kRowOther; ++r) EXPECT_EQ(grid.textAt(r, 0), "") << r;
   EXPECT_EQ(grid.RowHeight(kRowPicture), 2500);
@@ -49,7 +49,7 @@ TEST_F(TrackGridTest, AppendedNoteTakesItsParametersFromTheEntryState) {
   EXPECT_EQ(grid.ColSel(), 1);
   const std::vector<std::string> expected = {"A 1", "", "", "1", "70", "440", "0", "0", ""};
   for (int r = 0; r < kTrackRows; ++r) EXPECT_EQ(grid.textAt(r, 1), expected[r]) << r;
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 1), il1Picture(3, 25));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 1), staffNotePicture(3, 25));
   EXPECT_EQ(grid.ColWidth(1), 412);
 }
 
@@ -67,7 +67,7 @@ TEST_F(TrackGridTest, LengthsAndRestsAreWrittenAsNumberTexts) {
   entry.noteWidth = 727;
   putPitch(40);
   EXPECT_EQ(grid.textAt(kRowLength, 3), "4");
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 3), il1Picture(1, 40));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 3), staffNotePicture(1, 40));
   EXPECT_EQ(grid.ColWidth(3), 727);
 }
 
@@ -98,8 +98,8 @@ TEST_F(TrackGridTest, InsertShiftsNotesRightButLeavesMarkerColours) {
   putPitch(57);
   EXPECT_EQ(row(kRowName), (std::vector<std::string>{"Clef", "F 4", "C 4", "D 4", "E 4"}));
   EXPECT_EQ(widths(), (std::vector<int>{620, 412, 727, 412, 412}));
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 2), il1Picture(1, 52));
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 1), il1Picture(3, 57));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 2), staffNotePicture(1, 52));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 1), staffNotePicture(3, 57));
   EXPECT_EQ(row(kRowFrequency), (std::vector<std::string>{"", "2793.82585", "2093.00452", "2349.31814", "2637.02046"}));
   EXPECT_EQ(grid.Col(), 1);
   EXPECT_EQ(grid.backColorAt(kRowMarker, 1), Colour::white());
@@ -122,7 +122,7 @@ TEST_F(TrackGridTest, InsertWithTheClefCurrentGoesBehindTheClef) {
   grid.setCol(0);
   putPitch(54);
   EXPECT_EQ(row(kRowName), (std::vector<std::string>{"Clef", "D 4", "C 4"}));
-  EXPECT_EQ(grid.pictureAt(kRowPicture, 0), il1Picture(0, 1));
+  EXPECT_EQ(grid.pictureAt(kRowPicture, 0), staffNotePicture(0, 1));
   EXPECT_EQ(grid.ColWidth(0), 620);
   EXPECT_EQ(grid.Col(), 1);
 

@@ -9,33 +9,33 @@ namespace {
 using Tracks = FormFixture;
 
 TEST_F(Tracks, AddTrackAppendsATabAndKeepsTheSelectedTrackInFront) {
-  form->Command3_Click();
-  form->Command4_Click();
+  form->setEntryMode(EntryMode::Insert);
+  form->addTrack();
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 2"}));
   EXPECT_EQ(names(2), std::vector<std::string>{"Clef"});
   EXPECT_EQ(grid(2).Col(), 0);
   EXPECT_TRUE(grid(2).Visible());
   EXPECT_EQ(form->lastTrack, 2);
   EXPECT_EQ(form->entry.mode, EntryMode::Append);
-  EXPECT_EQ(form->Command1.picture(), listPicture(PictureList::Control, 4));
-  EXPECT_EQ(form->TS1.SelectedIndex(), 1);
-  EXPECT_EQ(form->MSF1.frontmost(), 1);
+  EXPECT_EQ(form->appendModeButton.picture(), listPicture(PictureList::EntryModeFaces, 4));
+  EXPECT_EQ(form->trackTabs.SelectedIndex(), 1);
+  EXPECT_EQ(form->trackGrids.frontmost(), 1);
   EXPECT_EQ(form->tracks.selectedGrid(), &grid(1));
 
   selectTab(2);
-  EXPECT_EQ(form->MSF1.frontmost(), 2);
+  EXPECT_EQ(form->trackGrids.frontmost(), 2);
   EXPECT_EQ(form->tracks.selectedGrid(), &grid(2));
   selectTab(2);  // again: nothing but the grid in front
-  EXPECT_EQ(form->MSF1.frontmost(), 2);
+  EXPECT_EQ(form->trackGrids.frontmost(), 2);
 }
 
 TEST_F(Tracks, DeleteTrackAsksAndNumbersAreNeverReused) {
-  form->Command4_Click();
-  form->Command4_Click();
+  form->addTrack();
+  form->addTrack();
   selectTab(2);
 
   ports.messages.answers = {MessageAnswer::Cancel};
-  form->Command5_Click();
+  form->deleteSelectedTrack();
   ASSERT_EQ(ports.messages.shown.size(), 1u);
   EXPECT_EQ(ports.messages.shown[0].text, "Really Delete Track?");
   EXPECT_EQ(ports.messages.shown[0].title, "Delete Track");
@@ -43,59 +43,59 @@ TEST_F(Tracks, DeleteTrackAsksAndNumbersAreNeverReused) {
   EXPECT_EQ(ports.messages.shown[0].icon, MessageIcon::None);
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 2", "Track 3"}));
 
-  form->Command5_Click();  // OK
+  form->deleteSelectedTrack();  // OK
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 3"}));
-  EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(form->trackGrids.indices(), (std::vector<int>{0, 1, 3}));
   // The tab now at the removed position is selected, and its grid in front.
-  EXPECT_EQ(form->TS1.SelectedIndex(), 2);
-  EXPECT_EQ(form->MSF1.frontmost(), 3);
+  EXPECT_EQ(form->trackTabs.SelectedIndex(), 2);
+  EXPECT_EQ(form->trackGrids.frontmost(), 3);
   EXPECT_EQ(form->lastTrack, 3);
 
-  form->Command5_Click();  // the newest, and last, tab
+  form->deleteSelectedTrack();  // the newest, and last, tab
   EXPECT_EQ(tabs(), std::vector<std::string>{"Track 1"});
-  EXPECT_EQ(form->MSF1.frontmost(), 1);
-  form->Command4_Click();
+  EXPECT_EQ(form->trackGrids.frontmost(), 1);
+  form->addTrack();
   EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 4"}));
 }
 
 TEST_F(Tracks, ThreeDigitTrackNumbersCountWhole) {
   form->lastTrack = 104;
-  form->Command4_Click();
-  form->Command4_Click();
+  form->addTrack();
+  form->addTrack();
   ASSERT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 105", "Track 106"}));
   selectTab(2);
   EXPECT_EQ(form->tracks.selectedNumber(), 105);
-  form->Command5_Click();
-  EXPECT_EQ(form->MSF1.indices(), (std::vector<int>{0, 1, 106}));
+  form->deleteSelectedTrack();
+  EXPECT_EQ(form->trackGrids.indices(), (std::vector<int>{0, 1, 106}));
 }
 
 TEST_F(Tracks, NoTabLeftIsHarmless) {
-  form->Command5_Click();
-  ASSERT_EQ(form->TS1.Count(), 0);
+  form->deleteSelectedTrack();
+  ASSERT_EQ(form->trackTabs.Count(), 0);
   EXPECT_EQ(form->tracks.selectedGrid(), nullptr);
   EXPECT_EQ(form->tracks.selectedNumber(), 0);
-  form->Command5_Click();  // nothing to delete: no question either
+  form->deleteSelectedTrack();  // nothing to delete: no question either
   EXPECT_EQ(ports.messages.shown.size(), 1u);
-  form->TS1_Click();
+  form->showSelectedTrack();
 
-  form->Command4_Click();
+  form->addTrack();
   EXPECT_EQ(tabs(), std::vector<std::string>{"Track 2"});
-  EXPECT_EQ(form->TS1.SelectedIndex(), 1);
-  EXPECT_EQ(form->MSF1.frontmost(), 2);
+  EXPECT_EQ(form->trackTabs.SelectedIndex(), 1);
+  EXPECT_EQ(form->trackGrids.frontmost(), 2);
 }
 
 TEST_F(Tracks, NumberInUseTakesTheNextFreeOne) {
-  form->Command4_Click();  // 2
-  form->Command4_Click();  // 3
+  form->addTrack();  // 2
+  form->addTrack();  // 3
   form->lastTrack = 1;     // as a file that names its tracks out of order leaves it
-  form->Command4_Click();
+  form->addTrack();
   EXPECT_EQ(tabs().back(), "Track 4");
 
   form->lastTrack = kHighestTrackNumber - 1;
-  form->Command4_Click();
+  form->addTrack();
   EXPECT_EQ(tabs().back(), "Track 32767");
   const auto before = tabs();
-  form->Command4_Click();  // no number left
+  form->addTrack();  // no number left
   EXPECT_EQ(tabs(), before);
   EXPECT_EQ(form->lastTrack, kHighestTrackNumber);
 }

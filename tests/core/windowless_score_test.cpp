@@ -62,7 +62,7 @@ class WindowlessSave : public ScoreFileFixture {};
 TEST_F(WindowlessSave, ARefusedSaveGivesSavesMessageAndWritesNothing) {
   WindowlessScore score;
   form.reset();  // only the windowless score is used here
-  Grid& grid = score.form().MSF1(1);
+  Grid& grid = score.form().trackGrids(1);
   score.form().putColumn(grid, 40, 40);
   grid.setTextAt(kRowLength, grid.Col(), "long");
   const std::string out = folder.file("refused.sco");

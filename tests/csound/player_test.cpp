@@ -200,7 +200,7 @@ TEST_F(PlayingTheWindow, AScoreEditedWhilePlayingIsHeardFromTheNextPlay) {
   // While it plays: the note changes pitch, another follows it, and a new track gets a note.
   grid(1).setTextAt(kRowFrequency, 1, "880");
   form->putColumn(grid(1), 28, 28);
-  form->Command4_Click();
+  form->addTrack();
   form->putColumn(grid(2), 13, 13);  // A 0, 220 Hz
 
   output.last()->allow(std::numeric_limits<std::uint64_t>::max());

@@ -15,8 +15,8 @@ class TrackTimelineTest : public quaverly::testing::FormFixture {
   void SetUp() override {
     FormFixture::SetUp();
     form->putColumn(grid(1), 40, 40);
-    form->Command8_Click();  // half rest
-    form->Image5_Click();    // eighth notes
+    form->putRest(NoteDuration::Half);  // half rest
+    form->chooseNoteType(NoteDuration::Eighth);    // eighth notes
     form->putColumn(grid(1), 44, 44);
   }
 };
@@ -46,7 +46,7 @@ TEST_F(TrackTimelineTest, FollowsALengthTypedIntoTheGrid) {
 }
 
 TEST_F(TrackTimelineTest, ATrackWithOnlyItsClefHasNothingSounding) {
-  form->Command4_Click();  // Add Track
+  form->addTrack();  // Add Track
   const TrackTimeline timeline(grid(2));
   EXPECT_EQ(timeline.columnAt(0), 0);
   EXPECT_DOUBLE_EQ(timeline.startOf(1), 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "support/scripted_ports.h"
 
 namespace quaverly::testing {
@@ -14,11 +14,11 @@ namespace quaverly::testing {
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>(ports.platform());
-    form->Form_Load();
+    form = std::make_unique<MainWindow>(ports.platform());
+    form->start();
   }
 
-  Grid& grid(int n) { return form->MSF1(n); }
+  Grid& grid(int n) { return form->trackGrids(n); }
   // The names in row 0 of a grid, left to right.
   std::vector<std::string> names(int n) {
     std::vector<std::string> out;
@@ -27,13 +27,13 @@ class FormFixture : public ::testing::Test {
   }
   std::vector<std::string> tabs() {
     std::vector<std::string> out;
-    for (int i = 1; i <= form->TS1.Count(); ++i) out.push_back(form->TS1.Caption(i));
+    for (int i = 1; i <= form->trackTabs.Count(); ++i) out.push_back(form->trackTabs.Caption(i));
     return out;
   }
-  void selectTab(int i) { form->TS1.userSelect(i); }
+  void selectTab(int i) { form->trackTabs.userSelect(i); }
 
   ScriptedPlatform ports;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace quaverly::testing

@@ -65,7 +65,7 @@ class ScriptedApp : public AppPort {
   int quits = 0;
 };
 
-// All five ports together, for building a Form1.
+// All five ports together, for building a MainWindow.
 struct ScriptedPlatform {
   ScriptedMessages messages;
   ScriptedFileDialog files;

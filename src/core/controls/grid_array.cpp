@@ -3,18 +3,23 @@
 namespace quaverly {
 
 GridArray::GridArray(std::string name) : name_(std::move(name)) {
-  grids_.emplace(0, std::make_unique<Grid>(name_ + "(0)"));
+  grids_.emplace(0, std::make_shared<Grid>(name_ + "(0)"));
 }
 
-Grid* GridArray::find(int n) {
+Grid* GridArray::find(int n) const {
   auto it = grids_.find(n);
   return it == grids_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<Grid> GridArray::share(int n) const {
+  auto it = grids_.find(n);
+  return it == grids_.end() ? nullptr : it->second;
 }
 
 Grid& GridArray::Load(int n) {
   if (Grid* g = find(n)) return *g;
   const Grid& t = *grids_.at(0);
-  auto grid = std::make_unique<Grid>(name_ + "(" + std::to_string(n) + ")", t.design());
+  auto grid = std::make_shared<Grid>(name_ + "(" + std::to_string(n) + ")", t.design());
   grid->Move(t.Left(), t.Top(), t.Width(), t.Height());
   grid->setVisible(false);
   // A new control starts in front of those loaded before it.

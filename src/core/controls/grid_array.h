@@ -1,5 +1,5 @@
 #pragma once
-// The numbered set of track grids MSF1(n). Element 0 is the hidden template
+// The numbered set of track grids trackGrids(n). Element 0 is the hidden template
 // whose design values every loaded element starts from.
 #include <functional>
 #include <map>
@@ -19,7 +19,9 @@ class GridArray {
   // The loaded element n; throws std::out_of_range when it is not loaded.
   Grid& operator()(int n) { return *grids_.at(n); }
   const Grid& operator()(int n) const { return *grids_.at(n); }
-  Grid* find(int n);
+  Grid* find(int n) const;
+  // A share in element n, for a view that may outlive its unloading; null when not loaded.
+  std::shared_ptr<Grid> share(int n) const;
   bool isLoaded(int n) const { return grids_.count(n) != 0; }
 
   // A new, invisible grid with the template's design values and placement.
@@ -41,7 +43,7 @@ class GridArray {
 
  private:
   std::string name_;
-  std::map<int, std::unique_ptr<Grid>> grids_;
+  std::map<int, std::shared_ptr<Grid>> grids_;
   std::uint64_t nextZ_ = 1;
 };
 

@@ -4,12 +4,12 @@ namespace quaverly {
 
 int pictureCount(PictureList list, int element) {
   switch (list) {
-    case PictureList::IL1:
+    case PictureList::StaffNotes:
       if (element == 0) return 1;
       return element >= 1 && element <= 6 ? 88 : 0;
-    case PictureList::Notetypes: return 12;
-    case PictureList::Control: return 4;
-    case PictureList::Rest1: return 6;
+    case PictureList::PaletteFaces: return 12;
+    case PictureList::EntryModeFaces: return 4;
+    case PictureList::StaffRests: return 6;
     case PictureList::RestFaces: return 6;
     case PictureList::Keyboard:
     case PictureList::AmplitudeScale:
@@ -20,19 +20,19 @@ int pictureCount(PictureList list, int element) {
 }
 
 bool isValidPicture(const Picture& picture) {
-  if (picture.list != PictureList::IL1 && picture.element != 0) return false;
+  if (picture.list != PictureList::StaffNotes && picture.element != 0) return false;
   return picture.number >= 1 && picture.number <= pictureCount(picture.list, picture.element);
 }
 
 PixelSize picturePixelSize(const Picture& picture) {
-  static constexpr int il1Widths[7] = {41, 48, 36, 27, 27, 27, 27};
-  static constexpr int rest1Widths[7] = {0, 27, 36, 27, 27, 27, 48};
+  static constexpr int staffNoteWidths[7] = {41, 48, 36, 27, 27, 27, 27};
+  static constexpr int staffRestWidths[7] = {0, 27, 36, 27, 27, 27, 48};
   if (!isValidPicture(picture)) return {};
   switch (picture.list) {
-    case PictureList::IL1: return {il1Widths[picture.element], 178};
-    case PictureList::Rest1: return {rest1Widths[picture.number], 178};
-    case PictureList::Notetypes: return {15, 29};
-    case PictureList::Control: return {121, 33};
+    case PictureList::StaffNotes: return {staffNoteWidths[picture.element], 178};
+    case PictureList::StaffRests: return {staffRestWidths[picture.number], 178};
+    case PictureList::PaletteFaces: return {15, 29};
+    case PictureList::EntryModeFaces: return {121, 33};
     case PictureList::RestFaces: return {29, 42};
     case PictureList::Keyboard: return {777, 105};
     case PictureList::AmplitudeScale: return {31, 138};

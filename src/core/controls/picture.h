@@ -7,10 +7,10 @@ namespace quaverly {
 
 enum class PictureList : std::uint8_t {
   None,
-  IL1,             // element 0: the clef; elements 1..6: 88 staff slices per note type
-  Notetypes,       // twelve palette faces, pairs of unselected/selected
-  Control,         // four entry-mode button faces
-  Rest1,           // six rest slices of the staff
+  StaffNotes,             // element 0: the clef; elements 1..6: 88 staff slices per note type
+  PaletteFaces,       // twelve palette faces, pairs of unselected/selected
+  EntryModeFaces,       // four entry-mode button faces
+  StaffRests,           // six rest slices of the staff
   RestFaces,       // six rest button faces
   Keyboard,        // the keyboard picture (from "Keyboard.bmp" or drawn in memory)
   AmplitudeScale,  // the wedge beside the amplitude slider
@@ -19,21 +19,21 @@ enum class PictureList : std::uint8_t {
 
 struct Picture {
   PictureList list = PictureList::None;
-  std::uint8_t element = 0;  // the element of IL1, else 0
+  std::uint8_t element = 0;  // the element of StaffNotes, else 0
   std::int16_t number = 0;   // 1-based picture number in its list
 
   bool empty() const { return list == PictureList::None; }
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
-// How many pictures a list holds (IL1 by element); 0 for a list that does not exist.
+// How many pictures a list holds (StaffNotes by element); 0 for a list that does not exist.
 int pictureCount(PictureList list, int element = 0);
 
 // True when the picture names an existing entry of its list.
 bool isValidPicture(const Picture& picture);
 
-inline Picture il1Picture(int element, int number) {
-  return {PictureList::IL1, static_cast<std::uint8_t>(element), static_cast<std::int16_t>(number)};
+inline Picture staffNotePicture(int element, int number) {
+  return {PictureList::StaffNotes, static_cast<std::uint8_t>(element), static_cast<std::int16_t>(number)};
 }
 inline Picture listPicture(PictureList list, int number) {
   return {list, 0, static_cast<std::int16_t>(number)};

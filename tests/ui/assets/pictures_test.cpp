@@ -15,9 +15,9 @@ using probe::pictureImage;
 std::vector<Picture> everyPicture() {
   std::vector<Picture> pictures;
   for (int element = 0; element <= 6; ++element)
-    for (int number = 1; number <= pictureCount(PictureList::IL1, element); ++number)
-      pictures.push_back(il1Picture(element, number));
-  for (PictureList list : {PictureList::Notetypes, PictureList::Control, PictureList::Rest1, PictureList::RestFaces,
+    for (int number = 1; number <= pictureCount(PictureList::StaffNotes, element); ++number)
+      pictures.push_back(staffNotePicture(element, number));
+  for (PictureList list : {PictureList::PaletteFaces, PictureList::EntryModeFaces, PictureList::StaffRests, PictureList::RestFaces,
                            PictureList::Keyboard, PictureList::AmplitudeScale, PictureList::AboutArt})
     for (int number = 1; number <= pictureCount(list); ++number) pictures.push_back(listPicture(list, number));
   return pictures;
@@ -40,21 +40,21 @@ TEST(Pictures, EachHasItsLogicalSizeAtEveryRatio) {
 
 TEST(Pictures, NoPictureForAnEmptyOrUnknownIdentity) {
   EXPECT_TRUE(picturePixmap(Picture{}).isNull());
-  EXPECT_TRUE(picturePixmap(il1Picture(3, 89)).isNull());
-  EXPECT_TRUE(picturePixmap(il1Picture(7, 1)).isNull());
-  EXPECT_TRUE(picturePixmap(listPicture(PictureList::Control, 5)).isNull());
-  EXPECT_TRUE(picturePixmap(il1Picture(3, 40), 0).isNull());
+  EXPECT_TRUE(picturePixmap(staffNotePicture(3, 89)).isNull());
+  EXPECT_TRUE(picturePixmap(staffNotePicture(7, 1)).isNull());
+  EXPECT_TRUE(picturePixmap(listPicture(PictureList::EntryModeFaces, 5)).isNull());
+  EXPECT_TRUE(picturePixmap(staffNotePicture(3, 40), 0).isNull());
 }
 
 TEST(Pictures, RepeatedRequestsShareOnePixmapPerRatio) {
-  const Picture picture = il1Picture(4, 60);
+  const Picture picture = staffNotePicture(4, 60);
   EXPECT_EQ(picturePixmap(picture, 1).cacheKey(), picturePixmap(picture, 1).cacheKey());
   EXPECT_NE(picturePixmap(picture, 1).cacheKey(), picturePixmap(picture, 2).cacheKey());
 }
 
 TEST(Pictures, HighDensityDrawingKeepsTheGeometry) {
   // At twice the density a staff line is two device rows, at the same place.
-  const QImage image = pictureImage(il1Picture(3, 52), 2);
+  const QImage image = pictureImage(staffNotePicture(3, 52), 2);
   for (int row : {70, 71}) EXPECT_EQ(longestDarkRun(image, row), image.width());
   EXPECT_EQ(longestDarkRun(image, 69), 0);
   EXPECT_EQ(longestDarkRun(image, 78), 0);
@@ -63,8 +63,8 @@ TEST(Pictures, HighDensityDrawingKeepsTheGeometry) {
 TEST(PaletteFaces, PairsShowOneNoteOnWhiteThenOnPaleYellow) {
   for (int pair = 0; pair < 6; ++pair) {
     SCOPED_TRACE(pair);
-    const QImage unselected = pictureImage(listPicture(PictureList::Notetypes, 2 * pair + 1));
-    const QImage selected = pictureImage(listPicture(PictureList::Notetypes, 2 * pair + 2));
+    const QImage unselected = pictureImage(listPicture(PictureList::PaletteFaces, 2 * pair + 1));
+    const QImage selected = pictureImage(listPicture(PictureList::PaletteFaces, 2 * pair + 2));
     EXPECT_EQ(unselected.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(selected.pixel(0, 0), qRgb(254, 251, 226));
     EXPECT_FALSE(inkBounds(unselected).isEmpty());
@@ -73,7 +73,7 @@ TEST(PaletteFaces, PairsShowOneNoteOnWhiteThenOnPaleYellow) {
 }
 
 TEST(PaletteFaces, WholeNoteIsAHeadAloneAndFlagsGrowWithTheShorterTypes) {
-  auto face = [](int number) { return pictureImage(listPicture(PictureList::Notetypes, number)); };
+  auto face = [](int number) { return pictureImage(listPicture(PictureList::PaletteFaces, number)); };
   EXPECT_LT(inkBounds(face(3)).height(), 8);    // whole: no stem
   EXPECT_GT(inkBounds(face(5)).height(), 18);   // half
   EXPECT_GT(inkBounds(face(9)).height(), 18);   // quarter
@@ -100,7 +100,7 @@ TEST(EntryModeFaces, ActiveFacesLetterInRedAndTheTwoCaptionsDiffer) {
     return count;
   };
   QImage faces[4];
-  for (int number = 1; number <= 4; ++number) faces[number - 1] = pictureImage(listPicture(PictureList::Control, number));
+  for (int number = 1; number <= 4; ++number) faces[number - 1] = pictureImage(listPicture(PictureList::EntryModeFaces, number));
   EXPECT_EQ(redPixels(faces[0]), 0);
   EXPECT_GT(redPixels(faces[1]), 20);
   EXPECT_EQ(redPixels(faces[2]), 0);

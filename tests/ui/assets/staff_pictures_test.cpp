@@ -30,10 +30,10 @@ bool isStaffLineRow(int y) {
 }
 
 std::vector<Picture> everyStaffSlice() {
-  std::vector<Picture> slices{il1Picture(0, 1)};
+  std::vector<Picture> slices{staffNotePicture(0, 1)};
   for (int element = 1; element <= 6; ++element)
-    for (int number = 1; number <= 88; ++number) slices.push_back(il1Picture(element, number));
-  for (int number = 1; number <= 6; ++number) slices.push_back(listPicture(PictureList::Rest1, number));
+    for (int number = 1; number <= 88; ++number) slices.push_back(staffNotePicture(element, number));
+  for (int number = 1; number <= 6; ++number) slices.push_back(listPicture(PictureList::StaffRests, number));
   return slices;
 }
 
@@ -56,7 +56,7 @@ TEST(StaffSlices, StaffLinesRunEdgeToEdgeOnAPaleYellowGround) {
 
 TEST(StaffSlices, GroundBetweenTheLinesIsPaleYellow) {
   // "C 4" sits in the upper staff; the lower staff's spaces stay bare.
-  const QImage image = pictureImage(il1Picture(kQuarter, 52));
+  const QImage image = pictureImage(staffNotePicture(kQuarter, 52));
   for (int y : {103, 111, 119, 127})
     for (int x = 0; x < image.width(); ++x) EXPECT_EQ(image.pixel(x, y), qRgb(254, 251, 226));
 }
@@ -78,7 +78,7 @@ const HeadCase kHeads[] = {
 TEST(StaffSlices, HeadSitsAtItsPitchWithTheStemOnTheRightSide) {
   for (const HeadCase& note : kHeads) {
     SCOPED_TRACE(note.name);
-    const QImage image = pictureImage(il1Picture(kQuarter, note.noteIndex));
+    const QImage image = pictureImage(staffNotePicture(kQuarter, note.noteIndex));
     // A filled head is most of a staff space tall and wider than the stem.
     for (int y : {note.y - 2, note.y, note.y + 2}) {
       EXPECT_GE(longestDarkRun(image, y, kHeadLeft, kHeadRight), 6);
@@ -105,7 +105,7 @@ TEST(StaffSlices, OpenHeadsForWholeAndHalfNotesFilledForTheRest) {
   // "C 4" in a space: the middle of an open head shows the ground.
   for (int element = 1; element <= 6; ++element) {
     SCOPED_TRACE(element);
-    const QImage image = pictureImage(il1Picture(element, 52));
+    const QImage image = pictureImage(staffNotePicture(element, 52));
     const QRect ink = probe::inkBounds(image.copy(0, 44, image.width(), 7));  // rows 44..50: the head alone
     const QPoint centre = ink.center() + QPoint(0, 44);
     EXPECT_EQ(isDark(image, centre.x(), 47), element >= 3);
@@ -113,7 +113,7 @@ TEST(StaffSlices, OpenHeadsForWholeAndHalfNotesFilledForTheRest) {
 }
 
 TEST(StaffSlices, WholeNotesHaveNoStem) {
-  const QImage image = pictureImage(il1Picture(1, 52));
+  const QImage image = pictureImage(staffNotePicture(1, 52));
   for (int y = 20; y <= 75; ++y) {
     const bool besideTheHead = y >= 42 && y <= 52;
     if (!besideTheHead && !isStaffLineRow(y)) {
@@ -136,7 +136,7 @@ TEST(StaffSlices, LedgerLinesOnlyWhereTheHeadLeavesItsStaff) {
   };
   for (const LedgerCase& c : cases) {
     SCOPED_TRACE(c.noteIndex);
-    const QImage image = pictureImage(il1Picture(kQuarter, c.noteIndex));
+    const QImage image = pictureImage(staffNotePicture(kQuarter, c.noteIndex));
     for (int y : c.ledgerRows) {
       // Wider than the head, but not edge to edge like a staff line.
       EXPECT_GE(longestDarkRun(image, y), 13) << "row " << y;
@@ -150,7 +150,7 @@ TEST(StaffSlices, AccidentalStandsLeftOfTheHeadOfEveryBlackKeyAndTheTwoNaturals)
   for (int index = 1; index <= 88; ++index) {
     SCOPED_TRACE(index);
     const StaffNote written = staffNoteFor(index);
-    const QImage image = pictureImage(il1Picture(kQuarter, index));
+    const QImage image = pictureImage(staffNotePicture(kQuarter, index));
     bool inkBeforeHead = false;
     for (int y = written.y - 10; y <= written.y + 10; ++y)
       if (!isStaffLineRow(y) && anyDark(image, QRect(0, y, 5, 1))) inkBeforeHead = true;
@@ -162,7 +162,7 @@ TEST(StaffSlices, OctaveMarksAboveTheHighKeysAndBelowTheLowOnes) {
   for (int index = 1; index <= 88; ++index) {
     SCOPED_TRACE(index);
     for (int element : {1, kQuarter, 6}) {
-      const QImage image = pictureImage(il1Picture(element, index));
+      const QImage image = pictureImage(staffNotePicture(element, index));
       EXPECT_EQ(anyDark(image, QRect(0, 0, image.width(), 8)), index >= 66) << "element " << element;
       EXPECT_EQ(anyDark(image, QRect(0, 160, image.width(), 18)), index <= 15) << "element " << element;
     }
@@ -173,7 +173,7 @@ TEST(StaffSlices, FlagsMakeTheShortTypesWider) {
   // Same pitch, stem up: none right of the quarter's stem, more with every flag.
   int previousInk = -1;
   for (int element = kQuarter; element <= 6; ++element) {
-    const QImage image = pictureImage(il1Picture(element, 40));
+    const QImage image = pictureImage(staffNotePicture(element, 40));
     int ink = 0;
     for (int y = 30; y < 70; ++y)
       for (int x = kHeadRight + 1; x < image.width(); ++x)
@@ -184,7 +184,7 @@ TEST(StaffSlices, FlagsMakeTheShortTypesWider) {
 }
 
 TEST(ClefSlice, JoinsTheStavesAtTheLeftEdgeAndCarriesBothClefs) {
-  const QImage image = pictureImage(il1Picture(0, 1));
+  const QImage image = pictureImage(staffNotePicture(0, 1));
   for (int y = kUpperStaffLines.front(); y <= kLowerStaffLines.back(); ++y) EXPECT_TRUE(isDark(image, 0, y)) << y;
   EXPECT_FALSE(isDark(image, 0, kUpperStaffLines.front() - 2));
   // The treble clef reaches above and below the upper staff; the bass clef
@@ -199,7 +199,7 @@ TEST(ClefSlice, JoinsTheStavesAtTheLeftEdgeAndCarriesBothClefs) {
 TEST(RestSlices, TheRestStandsOnTheUpperStaffOnly) {
   for (int number = 1; number <= 6; ++number) {
     SCOPED_TRACE(number);
-    const QImage image = pictureImage(listPicture(PictureList::Rest1, number));
+    const QImage image = pictureImage(listPicture(PictureList::StaffRests, number));
     bool onUpperStaff = false, elsewhere = false;
     for (int y = 0; y < image.height(); ++y) {
       if (isStaffLineRow(y)) continue;
@@ -212,8 +212,8 @@ TEST(RestSlices, TheRestStandsOnTheUpperStaffOnly) {
 }
 
 TEST(RestSlices, WholeRestHangsFromTheFourthLineAndHalfRestSitsOnTheMiddle) {
-  const QImage whole = pictureImage(listPicture(PictureList::Rest1, 6));
-  const QImage half = pictureImage(listPicture(PictureList::Rest1, 2));
+  const QImage whole = pictureImage(listPicture(PictureList::StaffRests, 6));
+  const QImage half = pictureImage(listPicture(PictureList::StaffRests, 2));
   EXPECT_GE(longestDarkRun(whole, 45), 8);
   EXPECT_EQ(longestDarkRun(whole, 49), 0);
   EXPECT_GE(longestDarkRun(half, 49), 8);

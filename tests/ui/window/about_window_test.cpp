@@ -17,14 +17,14 @@ TEST_F(WindowTest, TheAboutWindowDisablesTheMainWindowUntilItIsDismissed) {
     std::function<void(AboutWindowView*)> dismiss;
   };
   const Way ways[] = {
-      {"Ok", [](AboutWindowView* about) { QTest::mouseClick(about->findChild<QPushButton*>("Form3.Command1"), Qt::LeftButton); }},
+      {"Ok", [](AboutWindowView* about) { QTest::mouseClick(about->findChild<QPushButton*>("about.okButton"), Qt::LeftButton); }},
       {"close", [](AboutWindowView* about) { about->close(); }},
       {"Escape", [](AboutWindowView* about) { QTest::keyClick(about, Qt::Key_Escape); }},
   };
   AboutWindowView* about = view->about();
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    view->findChild<QAction*>("aboutb")->trigger();
+    view->findChild<QAction*>("aboutMenuItem")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(about->isWindow());
@@ -32,23 +32,23 @@ TEST_F(WindowTest, TheAboutWindowDisablesTheMainWindowUntilItIsDismissed) {
     EXPECT_FALSE(form->window.Enabled());
     way.dismiss(about);
     EXPECT_FALSE(about->isVisible());
-    EXPECT_FALSE(form->Form3.window.Visible());
+    EXPECT_FALSE(form->about.window.Visible());
     EXPECT_TRUE(view->isEnabled());
   }
 }
 
 TEST_F(WindowTest, TheAboutWindowShowsItsPictureCreditsAndOk) {
-  form->aboutb_Click();
+  form->showAbout();
   AboutWindowView* about = view->about();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-  EXPECT_EQ(about->windowTitle(), QString::fromStdString(form->Form3.window.Caption()));
-  EXPECT_EQ(about->findChild<QLabel*>("Form3.Label1")->text(), "Quaverly");
-  EXPECT_EQ(about->findChild<QPushButton*>("Form3.Command1")->text(), "Ok");
+  EXPECT_EQ(about->windowTitle(), QString::fromStdString(form->about.window.Caption()));
+  EXPECT_EQ(about->findChild<QLabel*>("about.titleLabel")->text(), "Quaverly");
+  EXPECT_EQ(about->findChild<QPushButton*>("about.okButton")->text(), "Ok");
   // The client area holds every control: none is cut off at the bottom or right.
   for (QWidget* child : about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     EXPECT_TRUE(about->rect().contains(child->geometry())) << child->objectName().toStdString();
   // The picture is drawn: its middle is not the window's ground.
-  QWidget* picture = about->findChild<QWidget*>("Form3.Image1");
+  QWidget* picture = about->findChild<QWidget*>("about.picture");
   const QImage shot = picture->grab().toImage();
   EXPECT_NE(shot.pixelColor(shot.rect().center()), about->palette().color(QPalette::Window));
 }

@@ -51,7 +51,7 @@ TEST_F(DropOnWindow, AScoreFileOpensAsOpenOpensIt) {
   ASSERT_TRUE(drop(view.get(), {url(path)}));
   EXPECT_EQ(form->fileName, path);
   EXPECT_EQ(form->tracks.selectedNumber(), 2);
-  EXPECT_EQ(form->MSF1(2).textAt(kRowName, 1), "A 1");
+  EXPECT_EQ(form->trackGrids(2).textAt(kRowName, 1), "A 1");
   EXPECT_EQ(form->entry.noteType, noteValue(NoteDuration::Quarter).noteType);  // as after Open
   EXPECT_TRUE(ports.messages.shown.empty());
 }
@@ -59,7 +59,7 @@ TEST_F(DropOnWindow, AScoreFileOpensAsOpenOpensIt) {
 TEST_F(DropOnWindow, OnATextBoxOpensTheFileAndLeavesTheBoxAlone) {
   const std::string path = folder.file("dropped.sco");
   writeBytes(path, "i1 0 1 70 440 0 0\n");
-  auto* misc = widget<QPlainTextEdit>("Text9");
+  auto* misc = widget<QPlainTextEdit>("defaultMiscBox");
   ASSERT_NE(misc, nullptr);
   const QString before = misc->toPlainText();
   ASSERT_TRUE(drop(misc->viewport(), {url(path)}) || drop(misc, {url(path)}));
@@ -76,7 +76,7 @@ TEST_F(DropOnWindow, AFileThatIsNoGoodShowsOpensMessageAndChangesNothing) {
   EXPECT_EQ(ports.messages.shown[0].title, "Open");
   EXPECT_NE(ports.messages.shown[0].text.find("Line 1"), std::string::npos);
   EXPECT_EQ(form->fileName, "");
-  EXPECT_EQ(form->MSF1(1).Cols(), 2);
+  EXPECT_EQ(form->trackGrids(1).Cols(), 2);
 }
 
 TEST_F(DropOnWindow, OtherDragsAreNotTaken) {
@@ -87,7 +87,7 @@ TEST_F(DropOnWindow, OtherDragsAreNotTaken) {
   EXPECT_FALSE(drop(view.get(), {QUrl("https://example.org/song.sco")}));
   EXPECT_FALSE(drop(view.get(), {}));
   EXPECT_EQ(form->fileName, "");
-  EXPECT_EQ(form->MSF1(1).Cols(), 1);
+  EXPECT_EQ(form->trackGrids(1).Cols(), 1);
 }
 
 // An installation puts the program in bin and its data in share/quaverly.

@@ -35,12 +35,12 @@ TEST_F(GridInputTest, AClickOnACellMakesItCurrentAndRaisesClick) {
   for (const Case c : {Case{0, 2}, Case{1, 4}, Case{2, 1}, Case{0, 0}}) {
     SCOPED_TRACE(::testing::Message() << "row " << c.row << " col " << c.col);
     int clicks = 0;
-    const int id = form->MSF1(1).Click.connect([&] { ++clicks; });
+    Connection listening = form->trackGrids(1).Click.connect([&] { ++clicks; });
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(c.row, c.col));
-    form->MSF1(1).Click.disconnect(id);
+    listening.disconnect();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(form->MSF1(1).Col(), c.col);
-    EXPECT_EQ(form->MSF1(1).ColSel(), c.col);
+    EXPECT_EQ(form->trackGrids(1).Col(), c.col);
+    EXPECT_EQ(form->trackGrids(1).ColSel(), c.col);
   }
 }
 
@@ -54,9 +54,9 @@ TEST_F(GridInputTest, ADragAcrossColumnsLeavesColAtTheStartAndColSelAtTheEnd) {
     QTest::mouseMove(grid->viewport(), cellCentre(c.row, c.over));
     QTest::mouseMove(grid->viewport(), cellCentre(c.row, c.to));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(c.row, c.to));
-    EXPECT_EQ(form->MSF1(1).Row(), c.row);
-    EXPECT_EQ(form->MSF1(1).Col(), c.from);
-    EXPECT_EQ(form->MSF1(1).ColSel(), c.to);
+    EXPECT_EQ(form->trackGrids(1).Row(), c.row);
+    EXPECT_EQ(form->trackGrids(1).Col(), c.from);
+    EXPECT_EQ(form->trackGrids(1).ColSel(), c.to);
   }
 }
 
@@ -66,7 +66,7 @@ TEST_F(GridInputTest, ADragBegunByTheSecondPressOfADoubleClickSelectsItsRange) {
   };
   for (const Case c : {Case{2, 4}, Case{4, 1}}) {
     SCOPED_TRACE(::testing::Message() << "drag " << c.from << " -> " << c.to);
-    form->newa_Click();
+    form->newScore();
     putNotes(1, {40, 44, 47, 52, 56});
     grid = gridView(1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.from));
@@ -74,15 +74,15 @@ TEST_F(GridInputTest, ADragBegunByTheSecondPressOfADoubleClickSelectsItsRange) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.from));
     QTest::mouseMove(grid->viewport(), cellCentre(0, c.to));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, c.to));
-    EXPECT_EQ(form->MSF1(1).Col(), c.from);
-    EXPECT_EQ(form->MSF1(1).ColSel(), c.to);
+    EXPECT_EQ(form->trackGrids(1).Col(), c.from);
+    EXPECT_EQ(form->trackGrids(1).ColSel(), c.to);
 
     std::vector<std::string> left;
-    for (int col = 0; col < form->MSF1(1).Cols(); ++col)
-      if (col < std::min(c.from, c.to) || col > std::max(c.from, c.to)) left.push_back(form->MSF1(1).textAt(kRowName, col));
-    QTest::mouseClick(widget("Command2"), Qt::LeftButton);  // Remove Note takes the whole range
+    for (int col = 0; col < form->trackGrids(1).Cols(); ++col)
+      if (col < std::min(c.from, c.to) || col > std::max(c.from, c.to)) left.push_back(form->trackGrids(1).textAt(kRowName, col));
+    QTest::mouseClick(widget("removeNoteButton"), Qt::LeftButton);  // Remove Note takes the whole range
     std::vector<std::string> names;
-    for (int col = 0; col < form->MSF1(1).Cols(); ++col) names.push_back(form->MSF1(1).textAt(kRowName, col));
+    for (int col = 0; col < form->trackGrids(1).Cols(); ++col) names.push_back(form->trackGrids(1).textAt(kRowName, col));
     EXPECT_EQ(names, left);
   }
 }
@@ -91,20 +91,20 @@ TEST_F(GridInputTest, ADragThatEndsInTheColumnItBeganInIsAClick) {
   QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
   QTest::mouseMove(grid->viewport(), cellCentre(0, 4));
   QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
-  EXPECT_EQ(form->MSF1(1).Col(), 3);
-  EXPECT_EQ(form->MSF1(1).ColSel(), 3);
-  EXPECT_EQ(form->Label8.Caption(), form->MSF1(1).textAt(kRowName, 3));  // the selection handler ran
+  EXPECT_EQ(form->trackGrids(1).Col(), 3);
+  EXPECT_EQ(form->trackGrids(1).ColSel(), 3);
+  EXPECT_EQ(form->selectedNoteName.Caption(), form->trackGrids(1).textAt(kRowName, 3));  // the selection handler ran
 }
 
 TEST_F(GridInputTest, AClickOnTheGroundBesideTheColumnsDoesNothing) {
-  const QRect last = grid->cellRect(0, form->MSF1(1).Cols() - 1);
+  const QRect last = grid->cellRect(0, form->trackGrids(1).Cols() - 1);
   ASSERT_LT(last.right() + 10, grid->viewport()->width());
-  form->MSF1(1).setCol(2);
+  form->trackGrids(1).setCol(2);
   int clicks = 0;
-  form->MSF1(1).Click.connect([&] { ++clicks; });
+  Connection clickListener = form->trackGrids(1).Click.connect([&] { ++clicks; });
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(last.right() + 10, last.center().y()));
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(form->MSF1(1).Col(), 2);
+  EXPECT_EQ(form->trackGrids(1).Col(), 2);
 }
 
 TEST_F(GridInputTest, KeysReachTheGridsKeyDownWithTheirCodesAndShiftState) {
@@ -120,9 +120,9 @@ TEST_F(GridInputTest, KeysReachTheGridsKeyDownWithTheirCodesAndShiftState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     std::vector<std::pair<int, int>> seen;
-    const int id = form->MSF1(1).KeyDown.connect([&](int code, int shift) { seen.emplace_back(code, shift); });
+    Connection listening = form->trackGrids(1).KeyDown.connect([&](int code, int shift) { seen.emplace_back(code, shift); });
     QTest::keyClick(grid, c.key, c.modifiers);
-    form->MSF1(1).KeyDown.disconnect(id);
+    listening.disconnect();
     // A modifier key is a key of its own and comes first.
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), std::make_pair(c.code, c.shift));
@@ -132,35 +132,35 @@ TEST_F(GridInputTest, KeysReachTheGridsKeyDownWithTheirCodesAndShiftState) {
 
 TEST_F(GridInputTest, TheDeleteKeyReachesTheRemovalHandler) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
-  const int cols = form->MSF1(1).Cols();
+  const int cols = form->trackGrids(1).Cols();
   QTest::keyClick(grid, Qt::Key_Delete);
-  EXPECT_EQ(form->MSF1(1).Cols(), cols - 1);
+  EXPECT_EQ(form->trackGrids(1).Cols(), cols - 1);
 }
 
 TEST_F(GridInputTest, ArrowKeysMoveTheCurrentCell) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 2));
   QTest::keyClick(grid, Qt::Key_Right);
-  EXPECT_EQ(form->MSF1(1).Col(), 3);
+  EXPECT_EQ(form->trackGrids(1).Col(), 3);
   QTest::keyClick(grid, Qt::Key_End);
-  EXPECT_EQ(form->MSF1(1).Col(), form->MSF1(1).Cols() - 1);
+  EXPECT_EQ(form->trackGrids(1).Col(), form->trackGrids(1).Cols() - 1);
   QTest::keyClick(grid, Qt::Key_Home);
-  EXPECT_EQ(form->MSF1(1).Col(), 0);
+  EXPECT_EQ(form->trackGrids(1).Col(), 0);
   QTest::keyClick(grid, Qt::Key_Left);
-  EXPECT_EQ(form->MSF1(1).Col(), 0);
+  EXPECT_EQ(form->trackGrids(1).Col(), 0);
 }
 
 TEST_F(GridInputTest, ATabClickBringsItsGridToTheFront) {
-  form->Command4_Click();
-  form->Command4_Click();
-  QTabBar* tabs = widget<TabStripView>("TS1")->tabBar();
+  form->addTrack();
+  form->addTrack();
+  QTabBar* tabs = widget<TabStripView>("trackTabs")->tabBar();
   ASSERT_EQ(tabs->count(), 3);
   QWidget* client = view->clientArea();
   const QPoint middle = gridView(1)->geometry().center();
   for (int tab : {2, 3, 1, 1}) {
     SCOPED_TRACE(tab);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
-    EXPECT_EQ(form->TS1.SelectedIndex(), tab);
-    EXPECT_EQ(form->MSF1.frontmost(), tab);
+    EXPECT_EQ(form->trackTabs.SelectedIndex(), tab);
+    EXPECT_EQ(form->trackGrids.frontmost(), tab);
     // What the user sees at the middle of the tab strip is that track's grid.
     QWidget* seen = client->childAt(middle);
     ASSERT_NE(seen, nullptr);
@@ -169,31 +169,35 @@ TEST_F(GridInputTest, ATabClickBringsItsGridToTheFront) {
 }
 
 TEST_F(GridInputTest, TracksMadeAndRemovedByTheModelGetAndLoseTheirViews) {
-  form->Command4_Click();
+  form->addTrack();
   ASSERT_NE(gridView(2), nullptr);
-  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->tabText(1), "Track 2");
+  EXPECT_EQ(widget<TabStripView>("trackTabs")->tabBar()->tabText(1), "Track 2");
   form->tracks.removeAt(2);
   EXPECT_EQ(gridView(2), nullptr);
-  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
+  EXPECT_EQ(widget<TabStripView>("trackTabs")->tabBar()->count(), 1);
 }
 
 TEST_F(GridInputTest, NewFromTheMenuReplacesEveryTrackView) {
-  form->Command4_Click();
+  form->addTrack();
   GridView* before = gridView(1);
-  view->findChild<QAction*>("newa")->trigger();
+  view->findChild<QAction*>("newMenuItem")->trigger();
   EXPECT_EQ(gridView(2), nullptr);
   ASSERT_NE(gridView(1), nullptr);
   EXPECT_NE(gridView(1), before);
   EXPECT_TRUE(gridView(1)->isVisible());
-  EXPECT_EQ(widget<TabStripView>("TS1")->tabBar()->count(), 1);
+  QTabBar* tabs = widget<TabStripView>("trackTabs")->tabBar();
+  EXPECT_EQ(tabs->count(), 1);
+  // The strip was empty for a moment; its bar is as tall as its tab again.
+  EXPECT_EQ(tabs->height(), tabs->sizeHint().height());
+  EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(0)));
   // The new grid holds the Clef alone, and it takes clicks.
   QTest::mouseClick(gridView(1)->viewport(), Qt::LeftButton, {}, gridView(1)->cellRect(0, 0).center());
-  EXPECT_EQ(form->Label8.Caption(), "Clef");
+  EXPECT_EQ(form->selectedNoteName.Caption(), "Clef");
 }
 
 TEST_F(GridInputTest, TheMarkerOfTheSelectedNoteShowsTheDesktopsHighlight) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 2));
-  ASSERT_EQ(form->MSF1(1).backColorAt(kRowMarker, 2), Colour::activeTitleBar());
+  ASSERT_EQ(form->trackGrids(1).backColorAt(kRowMarker, 2), Colour::activeTitleBar());
   const QRect marker = grid->cellRect(kRowMarker, 2);
   ASSERT_TRUE(grid->viewport()->rect().contains(marker.center()));
   const QImage shot = grid->viewport()->grab().toImage();
@@ -204,7 +208,7 @@ TEST_F(GridInputTest, TheMarkerOfTheSelectedNoteShowsTheDesktopsHighlight) {
 
 TEST_F(GridInputTest, ANewColumnBeyondTheRightEdgeIsScrolledIntoSight) {
   for (int i = 0; i < 60; ++i) putNotes(1, {40 + i % 20});
-  const int last = form->MSF1(1).Cols() - 1;
+  const int last = form->trackGrids(1).Cols() - 1;
   const QRect cell = grid->cellRect(0, last);
   EXPECT_GE(cell.left(), 0);
   EXPECT_LE(cell.right(), grid->viewport()->width());

@@ -25,54 +25,54 @@ struct Placed {
 
 // The inventory in pixels: twips / 15, rounded.
 const Placed kInventory[] = {
-    {"Frame3", "clientArea", {8, 400, 193, 233}, "Selected Note"},
-    {"Frame6", "clientArea", {208, 400, 105, 145}, "Rests"},
-    {"Frame5", "clientArea", {320, 400, 97, 233}, "Amplitude"},
-    {"Frame2", "clientArea", {424, 400, 153, 105}, "Tracks"},
-    {"Frame4", "clientArea", {424, 512, 153, 121}, "Envelope Settings"},
-    {"Frame1", "clientArea", {584, 400, 201, 233}, "Notes"},
-    {"Command14", "clientArea", {232, 568, 49, 25}, "Open"},
-    {"Command13", "clientArea", {232, 600, 49, 25}, "Save"},
-    {"Label8", "Frame3", {80, 16, 81, 33}, ""},
-    {"Label1", "Frame3", {8, 24, 65, 17}, "Note:"},
-    {"Label7", "Frame3", {8, 48, 65, 17}, "Duration:"},
-    {"Label6", "Frame3", {8, 72, 65, 17}, "Amplitude:"},
-    {"Label5", "Frame3", {8, 96, 65, 17}, "Frequency:"},
-    {"Label4", "Frame3", {8, 120, 65, 17}, "Attack:"},
-    {"Label3", "Frame3", {8, 144, 65, 17}, "Release:"},
-    {"Label2", "Frame3", {8, 168, 65, 17}, "Misc:"},
-    {"Text1", "Frame3", {80, 48, 97, 19}, ""},
-    {"Text2", "Frame3", {80, 72, 97, 19}, ""},
-    {"Text3", "Frame3", {80, 96, 97, 19}, ""},
-    {"Text4", "Frame3", {80, 120, 97, 19}, ""},
-    {"Text5", "Frame3", {80, 144, 97, 19}, ""},
-    {"Text6", "Frame3", {80, 168, 97, 57}, ""},
-    {"Command7", "Frame6", {16, 24, 33, 33}, ""},
-    {"Command8", "Frame6", {56, 24, 33, 33}, ""},
-    {"Command9", "Frame6", {16, 64, 33, 33}, ""},
-    {"Command10", "Frame6", {56, 64, 33, 33}, ""},
-    {"Command11", "Frame6", {16, 104, 33, 33}, ""},
-    {"Command12", "Frame6", {56, 104, 33, 33}, ""},
-    {"Text10", "Frame5", {40, 22, 49, 19}, "70"},
-    {"VScroll1", "Frame5", {48, 48, 33, 177}, ""},
-    {"Image8", "Frame5", {8, 64, 31, 145}, ""},
-    {"Command4", "Frame2", {8, 24, 137, 33}, "Add Track"},
-    {"Command5", "Frame2", {8, 64, 137, 33}, "Delete Track"},
-    {"Label9", "Frame4", {16, 24, 41, 17}, "Attack:"},
-    {"Text7", "Frame4", {56, 24, 89, 19}, "0"},
-    {"Label10", "Frame4", {8, 48, 49, 17}, "Release:"},
-    {"Text8", "Frame4", {56, 48, 89, 19}, "0"},
-    {"Label11", "Frame4", {24, 72, 25, 17}, "Misc:"},
-    {"Text9", "Frame4", {56, 72, 89, 41}, ""},
-    {"Image2", "Frame1", {8, 24, 25, 33}, ""},
-    {"Image3", "Frame1", {40, 24, 25, 33}, ""},
-    {"Image4", "Frame1", {72, 24, 25, 33}, ""},
-    {"Image5", "Frame1", {104, 24, 25, 33}, ""},
-    {"Image6", "Frame1", {136, 24, 25, 33}, ""},
-    {"Image7", "Frame1", {168, 24, 25, 33}, ""},
-    {"Command1", "Frame1", {40, 80, 121, 33}, ""},
-    {"Command3", "Frame1", {40, 120, 121, 33}, ""},
-    {"Command2", "Frame1", {40, 184, 121, 33}, "Remove Note"},
+    {"selectedNoteFrame", "clientArea", {8, 400, 193, 233}, "Selected Note"},
+    {"restsFrame", "clientArea", {208, 400, 105, 145}, "Rests"},
+    {"amplitudeFrame", "clientArea", {320, 400, 97, 233}, "Amplitude"},
+    {"tracksFrame", "clientArea", {424, 400, 153, 105}, "Tracks"},
+    {"envelopeFrame", "clientArea", {424, 512, 153, 121}, "Envelope Settings"},
+    {"notesFrame", "clientArea", {584, 400, 201, 233}, "Notes"},
+    {"openButton", "clientArea", {232, 568, 49, 25}, "Open"},
+    {"saveButton", "clientArea", {232, 600, 49, 25}, "Save"},
+    {"selectedNoteName", "selectedNoteFrame", {80, 16, 81, 33}, ""},
+    {"noteLabel", "selectedNoteFrame", {8, 24, 65, 17}, "Note:"},
+    {"durationLabel", "selectedNoteFrame", {8, 48, 65, 17}, "Duration:"},
+    {"amplitudeLabel", "selectedNoteFrame", {8, 72, 65, 17}, "Amplitude:"},
+    {"frequencyLabel", "selectedNoteFrame", {8, 96, 65, 17}, "Frequency:"},
+    {"attackLabel", "selectedNoteFrame", {8, 120, 65, 17}, "Attack:"},
+    {"releaseLabel", "selectedNoteFrame", {8, 144, 65, 17}, "Release:"},
+    {"miscLabel", "selectedNoteFrame", {8, 168, 65, 17}, "Misc:"},
+    {"durationBox", "selectedNoteFrame", {80, 48, 97, 19}, ""},
+    {"amplitudeBox", "selectedNoteFrame", {80, 72, 97, 19}, ""},
+    {"frequencyBox", "selectedNoteFrame", {80, 96, 97, 19}, ""},
+    {"attackBox", "selectedNoteFrame", {80, 120, 97, 19}, ""},
+    {"releaseBox", "selectedNoteFrame", {80, 144, 97, 19}, ""},
+    {"miscBox", "selectedNoteFrame", {80, 168, 97, 57}, ""},
+    {"wholeRestButton", "restsFrame", {16, 24, 33, 33}, ""},
+    {"halfRestButton", "restsFrame", {56, 24, 33, 33}, ""},
+    {"quarterRestButton", "restsFrame", {16, 64, 33, 33}, ""},
+    {"eighthRestButton", "restsFrame", {56, 64, 33, 33}, ""},
+    {"sixteenthRestButton", "restsFrame", {16, 104, 33, 33}, ""},
+    {"thirtySecondRestButton", "restsFrame", {56, 104, 33, 33}, ""},
+    {"defaultAmplitudeBox", "amplitudeFrame", {40, 22, 49, 19}, "70"},
+    {"amplitudeSlider", "amplitudeFrame", {48, 48, 33, 177}, ""},
+    {"amplitudeScale", "amplitudeFrame", {8, 64, 31, 145}, ""},
+    {"addTrackButton", "tracksFrame", {8, 24, 137, 33}, "Add Track"},
+    {"deleteTrackButton", "tracksFrame", {8, 64, 137, 33}, "Delete Track"},
+    {"defaultAttackLabel", "envelopeFrame", {16, 24, 41, 17}, "Attack:"},
+    {"defaultAttackBox", "envelopeFrame", {56, 24, 89, 19}, "0"},
+    {"defaultReleaseLabel", "envelopeFrame", {8, 48, 49, 17}, "Release:"},
+    {"defaultReleaseBox", "envelopeFrame", {56, 48, 89, 19}, "0"},
+    {"defaultMiscLabel", "envelopeFrame", {24, 72, 25, 17}, "Misc:"},
+    {"defaultMiscBox", "envelopeFrame", {56, 72, 89, 41}, ""},
+    {"wholeNotePicture", "notesFrame", {8, 24, 25, 33}, ""},
+    {"halfNotePicture", "notesFrame", {40, 24, 25, 33}, ""},
+    {"quarterNotePicture", "notesFrame", {72, 24, 25, 33}, ""},
+    {"eighthNotePicture", "notesFrame", {104, 24, 25, 33}, ""},
+    {"sixteenthNotePicture", "notesFrame", {136, 24, 25, 33}, ""},
+    {"thirtySecondNotePicture", "notesFrame", {168, 24, 25, 33}, ""},
+    {"appendModeButton", "notesFrame", {40, 80, 121, 33}, ""},
+    {"insertModeButton", "notesFrame", {40, 120, 121, 33}, ""},
+    {"removeNoteButton", "notesFrame", {40, 184, 121, 33}, "Remove Note"},
 };
 
 QString shownCaption(QWidget* w) {
@@ -114,39 +114,42 @@ TEST_F(WindowTest, TheWindowHasItsCaptionClientAreaAndGreyGround) {
 }
 
 TEST_F(WindowTest, FramesHaveBoldCaptionsAndTheNoteNameIsLarge) {
-  for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6"}) {
+  for (const char* name : {"notesFrame", "tracksFrame", "selectedNoteFrame", "envelopeFrame", "amplitudeFrame", "restsFrame"}) {
     SCOPED_TRACE(name);
     const QFont font = widget(name)->font();
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
   }
-  EXPECT_TRUE(widget("Label8")->font().bold());
-  EXPECT_DOUBLE_EQ(widget("Label8")->font().pointSizeF(), 18);
-  EXPECT_FALSE(widget("Label1")->font().bold());
-  EXPECT_TRUE(widget<QLabel>("Label5")->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(widget<QLineEdit>("Text10")->alignment() & Qt::AlignHCenter);
-  EXPECT_NE(widget<QPlainTextEdit>("Text6"), nullptr);
-  EXPECT_NE(widget<QPlainTextEdit>("Text9"), nullptr);
+  EXPECT_TRUE(widget("selectedNoteName")->font().bold());
+  EXPECT_DOUBLE_EQ(widget("selectedNoteName")->font().pointSizeF(), 18);
+  EXPECT_FALSE(widget("noteLabel")->font().bold());
+  EXPECT_TRUE(widget<QLabel>("frequencyLabel")->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(widget<QLineEdit>("defaultAmplitudeBox")->alignment() & Qt::AlignHCenter);
+  EXPECT_NE(widget<QPlainTextEdit>("miscBox"), nullptr);
+  EXPECT_NE(widget<QPlainTextEdit>("defaultMiscBox"), nullptr);
 }
 
 TEST_F(WindowTest, TheKeyboardAndTheTabStripStandWhereTheLayoutRulePutsThem) {
   const TwipScale s(96);
-  EXPECT_EQ(widget("TS1")->geometry(), QRect(8, 16, s.px(form->TS1.Width()), 241));
-  EXPECT_EQ(widget("Image1")->geometry(), QRect(s.px(form->Image1.Left()), 272, s.px(form->Image1.Width()), 105));
+  EXPECT_EQ(widget("trackTabs")->geometry(), QRect(8, 16, s.px(form->trackTabs.Width()), 241));
+  EXPECT_EQ(widget("keyboard")->geometry(), QRect(s.px(form->keyboard.Left()), 272, s.px(form->keyboard.Width()), 105));
 }
 
 TEST_F(WindowTest, TheTrackGridCoversTheTabStripsClientAreaBelowTheRealTabs) {
-  QTabBar* tabs = widget<TabStripView>("TS1")->tabBar();
+  QTabBar* tabs = widget<TabStripView>("trackTabs")->tabBar();
   ASSERT_EQ(tabs->count(), 1);
   EXPECT_EQ(tabs->tabText(0), "Track 1");
+  // The bar is as tall as its tabs, and the tab lies wholly on it.
+  EXPECT_EQ(tabs->height(), tabs->sizeHint().height());
+  EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(0)));
   // The model's tab height holds the real tabs, so the grid does not cover them.
-  EXPECT_GE(TwipScale(96).px(form->TS1.tabHeight()), tabs->sizeHint().height());
+  EXPECT_GE(TwipScale(96).px(form->trackTabs.tabHeight()), tabs->sizeHint().height());
   GridView* grid = gridView(1);
   ASSERT_NE(grid, nullptr);
   const TwipScale s(96);
-  EXPECT_EQ(grid->geometry(), QRect(s.px(form->TS1.ClientLeft()), s.px(form->TS1.ClientTop()),
-                                    s.px(form->TS1.ClientWidth()), s.px(form->TS1.ClientHeight())));
-  EXPECT_GE(grid->geometry().top(), widget("TS1")->geometry().top() + tabs->geometry().bottom());
+  EXPECT_EQ(grid->geometry(), QRect(s.px(form->trackTabs.ClientLeft()), s.px(form->trackTabs.ClientTop()),
+                                    s.px(form->trackTabs.ClientWidth()), s.px(form->trackTabs.ClientHeight())));
+  EXPECT_GE(grid->geometry().top(), widget("trackTabs")->geometry().top() + tabs->geometry().bottom());
   EXPECT_TRUE(grid->isVisible());
   EXPECT_FALSE(gridView(0)->isVisible());  // the template
 }
@@ -170,16 +173,16 @@ TEST_F(WindowTest, TheMenusHoldTheirEntriesInOrderWithMnemonicsAndNoShortcuts) {
 
 TEST_F(WindowTest, MenuEntriesReachTheirModels) {
   int exits = ports.app.quits;
-  view->findChild<QAction*>("exita")->trigger();
+  view->findChild<QAction*>("exitMenuItem")->trigger();
   EXPECT_EQ(ports.app.quits, exits + 1);
-  view->findChild<QAction*>("saveaa")->trigger();
+  view->findChild<QAction*>("saveAsMenuItem")->trigger();
   ASSERT_FALSE(ports.files.asked.empty());
   EXPECT_EQ(ports.files.asked.back().title, "Save As");
 }
 
 TEST_F(WindowTest, PictureControlsTakeNoFocusAndButtonsDo) {
-  for (const char* name : {"Image1", "Image2", "Image7", "Image8"}) EXPECT_EQ(widget(name)->focusPolicy(), Qt::NoFocus) << name;
-  for (const char* name : {"Command7", "Command1", "Command4", "VScroll1"})
+  for (const char* name : {"keyboard", "wholeNotePicture", "thirtySecondNotePicture", "amplitudeScale"}) EXPECT_EQ(widget(name)->focusPolicy(), Qt::NoFocus) << name;
+  for (const char* name : {"wholeRestButton", "appendModeButton", "addTrackButton", "amplitudeSlider"})
     EXPECT_TRUE(widget(name)->focusPolicy() & Qt::ClickFocus) << name;
 }
 

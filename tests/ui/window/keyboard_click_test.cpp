@@ -112,7 +112,7 @@ class KeyboardClickTest : public WindowTest, public ::testing::WithParamInterfac
     file.write("i1 0 1 70 440 0 0\r\ni1 1 0.5 70 523.25113 0 0\r\n");
     file.close();
     ports.files.answers.push_back(path.toStdString());
-    form->opena_Click();
+    form->open();
     ASSERT_EQ(form->fileName, path.toStdString());
   }
 
@@ -125,10 +125,10 @@ class KeyboardClickTest : public WindowTest, public ::testing::WithParamInterfac
 
   // Clicks the middle of every drawn key that is in sight and checks the key it enters.
   void everyDrawnKeyEntersItself() {
-    QWidget* keyboard = widget("Image1");
+    QWidget* keyboard = widget("keyboard");
     QApplication::processEvents();
     const QImage picture = keyboard->grab().toImage();
-    const double areaWidth = form->Image1.Width();
+    const double areaWidth = form->keyboard.Width();
     std::size_t blackFound = 0, whiteFound = 0;
     const std::vector<DrawnKey> keys = keysAsDrawn(picture, &blackFound, &whiteFound);
     if (areaWidth > keyRanges(KeyZone::Lower).back().low) {
@@ -165,7 +165,7 @@ TEST_P(KeyboardClickTest, TheMiddleOfEveryDrawnKeyEntersThatKey) {
       {"New on a window widened to 15000 twips",
        [this] {
          resizeClientTo(15000);
-         form->newa_Click();
+         form->newScore();
        }},
       {"Open on a window narrowed to 10500 twips",
        [this] {
@@ -174,11 +174,11 @@ TEST_P(KeyboardClickTest, TheMiddleOfEveryDrawnKeyEntersThatKey) {
        }},
       // The offscreen desktop draws no borders; under a window manager's
       // borders of 60 twips the designed client area is 12000 twips outside.
-      {"the width start-up gives under borders of 60 twips", [this] { form->Image1.setWidth(12000 - 360); }},
+      {"the width start-up gives under borders of 60 twips", [this] { form->keyboard.setWidth(12000 - 360); }},
       {"New with Keyboard.bmp beside the program",
        [this] {
          putKeyboardFileBesideTheProgram();
-         form->newa_Click();
+         form->newScore();
        }},
       {"Open with Keyboard.bmp on a window widened to 13500 twips",
        [this] {
@@ -190,7 +190,7 @@ TEST_P(KeyboardClickTest, TheMiddleOfEveryDrawnKeyEntersThatKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     c.reach();
-    SCOPED_TRACE(::testing::Message() << "area " << form->Image1.Width() << " twips");
+    SCOPED_TRACE(::testing::Message() << "area " << form->keyboard.Width() << " twips");
     everyDrawnKeyEntersItself();
   }
 }

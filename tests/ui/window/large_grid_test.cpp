@@ -13,13 +13,13 @@ class LargeGridTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    Grid& g = form->MSF1(1);
+    Grid& g = form->trackGrids(1);
     g.beginUpdate();
     g.setCols(kColumns);
     for (int c = 1; c < kColumns; ++c) {
       g.setColWidth(c, c % 3 == 0 ? 727 : 412);
       g.setTextAt(kRowName, c, "N" + std::to_string(c));
-      g.setPictureAt(kRowPicture, c, il1Picture(3, 1 + c % 88));
+      g.setPictureAt(kRowPicture, c, staffNotePicture(3, 1 + c % 88));
     }
     g.endUpdate();
     grid = gridView(1);
@@ -28,7 +28,7 @@ class LargeGridTest : public WindowTest {
   // The sum of the widths in pixels, as the view lays the columns out.
   long long totalWidthPx() {
     long long twips = 0;
-    for (int c = 0; c < kColumns; ++c) twips += form->MSF1(1).ColWidth(c);
+    for (int c = 0; c < kColumns; ++c) twips += form->trackGrids(1).ColWidth(c);
     return TwipScale(96).px(static_cast<double>(twips));
   }
 
@@ -52,18 +52,18 @@ TEST_F(LargeGridTest, AClickFarRightReachesTheRightColumn) {
   grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
   const int col = grid->firstVisibleColumn() + 3;
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(0, col).center());
-  EXPECT_EQ(form->MSF1(1).Col(), col);
+  EXPECT_EQ(form->trackGrids(1).Col(), col);
 }
 
 TEST_F(LargeGridTest, ColumnsPutAfterTheResetExtendTheTrack) {
-  form->putColumn(form->MSF1(1), 52, 52);
-  EXPECT_EQ(form->MSF1(1).Cols(), kColumns + 1);
+  form->putColumn(form->trackGrids(1), 52, 52);
+  EXPECT_EQ(form->trackGrids(1).Cols(), kColumns + 1);
   QScrollBar* bar = grid->horizontalScrollBar();
   EXPECT_EQ(bar->value(), bar->maximum());  // scrolled to the new column
   const QRect added = grid->cellRect(0, kColumns);
   EXPECT_EQ(added.right(), grid->viewport()->width() - 1);
   // Removing columns in the middle moves the end back.
-  form->MSF1(1).setCols(kColumns / 2);
+  form->trackGrids(1).setCols(kColumns / 2);
   EXPECT_LE(bar->maximum(), totalWidthPx() / 2 + 1000);
   EXPECT_LE(bar->value(), bar->maximum());
 }

@@ -15,14 +15,14 @@ TEST_F(WindowTest, AResizeRunsTheLayoutRuleAndTheViewsFollow) {
     view->resize(clientWidthPx, view->height());
     const int outer = clientWidthPx * 15 + 2 * form->window.borderWidth();
     EXPECT_EQ(form->window.Width(), outer);
-    EXPECT_EQ(form->TS1.Width(), outer - 360);
-    EXPECT_EQ(form->Image1.Left(), form->TS1.Width() / 2 - 5700);
-    EXPECT_EQ(form->MSF1(1).Width(), form->TS1.Width() - 240);
-    EXPECT_EQ(widget("TS1")->width(), s.px(form->TS1.Width()));
-    EXPECT_EQ(widget("Image1")->x(), s.px(form->Image1.Left()));
-    EXPECT_EQ(gridView(1)->width(), s.px(form->MSF1(1).Width()));
+    EXPECT_EQ(form->trackTabs.Width(), outer - 360);
+    EXPECT_EQ(form->keyboard.Left(), form->trackTabs.Width() / 2 - 5700);
+    EXPECT_EQ(form->trackGrids(1).Width(), form->trackTabs.Width() - 240);
+    EXPECT_EQ(widget("trackTabs")->width(), s.px(form->trackTabs.Width()));
+    EXPECT_EQ(widget("keyboard")->x(), s.px(form->keyboard.Left()));
+    EXPECT_EQ(gridView(1)->width(), s.px(form->trackGrids(1).Width()));
     // The frames below the keyboard stay where they are.
-    EXPECT_EQ(widget("Frame1")->geometry(), QRect(584, 400, 201, 233));
+    EXPECT_EQ(widget("notesFrame")->geometry(), QRect(584, 400, 201, 233));
   }
 }
 
@@ -36,18 +36,18 @@ TEST_F(WindowTest, TheFrameMetricsComeFromTheRealWindow) {
 }
 
 TEST_F(WindowTest, ControlsFollowTheirModelsVisibilityEnabledStateAndText) {
-  form->Text3.setVisible(false);
-  form->Label5.setVisible(false);
-  form->Command5.setEnabled(false);
-  form->Label8.setCaption("C# 4");
-  form->Command4.Move(240, 360, 1000, 495);
-  EXPECT_FALSE(widget("Text3")->isVisible());
-  EXPECT_FALSE(widget("Label5")->isVisible());
-  EXPECT_FALSE(widget("Command5")->isEnabled());
-  EXPECT_EQ(widget<QLabel>("Label8")->text(), "C# 4");
-  EXPECT_EQ(widget("Command4")->geometry(), QRect(16, 24, 67, 33));
-  form->Text3.setVisible(true);
-  EXPECT_TRUE(widget("Text3")->isVisible());
+  form->frequencyBox.setVisible(false);
+  form->frequencyLabel.setVisible(false);
+  form->deleteTrackButton.setEnabled(false);
+  form->selectedNoteName.setCaption("C# 4");
+  form->addTrackButton.Move(240, 360, 1000, 495);
+  EXPECT_FALSE(widget("frequencyBox")->isVisible());
+  EXPECT_FALSE(widget("frequencyLabel")->isVisible());
+  EXPECT_FALSE(widget("deleteTrackButton")->isEnabled());
+  EXPECT_EQ(widget<QLabel>("selectedNoteName")->text(), "C# 4");
+  EXPECT_EQ(widget("addTrackButton")->geometry(), QRect(16, 24, 67, 33));
+  form->frequencyBox.setVisible(true);
+  EXPECT_TRUE(widget("frequencyBox")->isVisible());
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ TEST_F(StartedWithAFile, IsOpenAndSaveWritesBackWithoutADialog) {
   editor.start(path);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.window()));
 
-  Form1& form = editor.form();
+  MainWindow& form = editor.form();
   EXPECT_EQ(form.fileName, path);
-  ASSERT_EQ(form.MSF1(1).Cols(), 3);
-  EXPECT_EQ(form.MSF1(1).textAt(kRowName, 1), "A 1");
-  EXPECT_EQ(form.MSF1(1).textAt(kRowLength, 1), "1.5");
-  EXPECT_EQ(form.MSF1(1).textAt(kRowName, 2), "C 2");
+  ASSERT_EQ(form.trackGrids(1).Cols(), 3);
+  EXPECT_EQ(form.trackGrids(1).textAt(kRowName, 1), "A 1");
+  EXPECT_EQ(form.trackGrids(1).textAt(kRowLength, 1), "1.5");
+  EXPECT_EQ(form.trackGrids(1).textAt(kRowName, 2), "C 2");
 
-  auto* save = editor.window().findChild<QPushButton*>("Command13");
+  auto* save = editor.window().findChild<QPushButton*>("saveButton");
   ASSERT_NE(save, nullptr);
   QTest::mouseClick(save, Qt::LeftButton);
   QTest::qWait(60);  // a dialog, had one opened, would have been seen by now
@@ -84,10 +84,10 @@ TEST_F(StartedWithAFile, ThatIsNoGoodLeavesTheEmptyScoreAndSaysWhy) {
   ASSERT_EQ(modals.seen.size(), 1u);
   EXPECT_NE(modals.seen[0].find("Could not open"), std::string::npos) << modals.seen[0];
   EXPECT_NE(modals.seen[0].find("bad.sco"), std::string::npos) << modals.seen[0];
-  Form1& form = editor.form();
+  MainWindow& form = editor.form();
   EXPECT_EQ(form.fileName, "");
-  EXPECT_EQ(form.TS1.Count(), 1);
-  EXPECT_EQ(form.MSF1(1).Cols(), 1);  // the Clef alone
+  EXPECT_EQ(form.trackTabs.Count(), 1);
+  EXPECT_EQ(form.trackGrids(1).Cols(), 1);  // the Clef alone
   EXPECT_EQ(readBytes(path), "i1 0 one 70 440 0 0\n");
 }
 

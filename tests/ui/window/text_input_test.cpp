@@ -19,89 +19,89 @@ namespace {
 TEST_F(WindowTest, TypingReachesTheModelAtEveryKeystroke) {
   struct Case {
     const char* box;
-    TextBox& (*model)(Form1&);
+    TextBox& (*model)(MainWindow&);
     std::vector<std::string> seen;
   };
   const Case cases[] = {
-      {"Text7", [](Form1& f) -> TextBox& { return f.Text7; }, {"0a", "0ab", "0ab1"}},
-      {"Text9", [](Form1& f) -> TextBox& { return f.Text9; }, {"a", "ab", "ab1"}},
+      {"defaultAttackBox", [](MainWindow& f) -> TextBox& { return f.defaultAttackBox; }, {"0a", "0ab", "0ab1"}},
+      {"defaultMiscBox", [](MainWindow& f) -> TextBox& { return f.defaultMiscBox; }, {"a", "ab", "ab1"}},
   };
   activate();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     TextBox& box = c.model(*form);
     std::vector<std::string> seen;
-    const int id = box.Change.connect([&] { seen.push_back(box.Text()); });
+    Connection listening = box.Change.connect([&] { seen.push_back(box.Text()); });
     QWidget* editor = widget(c.box);
     editor->setFocus();
     QTest::keyClicks(editor, "ab1");
-    box.Change.disconnect(id);
+    listening.disconnect();
     EXPECT_EQ(seen, c.seen);
   }
 }
 
 TEST_F(WindowTest, SeveralLinesTypedIntoAMultiLineBoxKeepTheirBreaks) {
   activate();
-  QWidget* editor = widget("Text9");
+  QWidget* editor = widget("defaultMiscBox");
   editor->setFocus();
   QTest::keyClicks(editor, "one");
   QTest::keyClick(editor, Qt::Key_Return);
   QTest::keyClicks(editor, "two");
-  EXPECT_EQ(form->Text9.Text(), "one\ntwo");
+  EXPECT_EQ(form->defaultMiscBox.Text(), "one\ntwo");
 }
 
 TEST_F(WindowTest, TextSetByTheProgramShowsWithoutComingBack) {
   int changes = 0;
-  form->Text8.Change.connect([&] { ++changes; });
-  form->Text9.Change.connect([&] { ++changes; });
-  form->Text8.setText("12");
-  form->Text9.setText("a\r\nb");
-  EXPECT_EQ(widget<QLineEdit>("Text8")->text(), "12");
-  EXPECT_EQ(widget<QPlainTextEdit>("Text9")->toPlainText(), "a\nb");
+  Connection releaseListener = form->defaultReleaseBox.Change.connect([&] { ++changes; });
+  Connection miscListener = form->defaultMiscBox.Change.connect([&] { ++changes; });
+  form->defaultReleaseBox.setText("12");
+  form->defaultMiscBox.setText("a\r\nb");
+  EXPECT_EQ(widget<QLineEdit>("defaultReleaseBox")->text(), "12");
+  EXPECT_EQ(widget<QPlainTextEdit>("defaultMiscBox")->toPlainText(), "a\nb");
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(form->Text9.Text(), "a\r\nb");  // showing it did not write it back
+  EXPECT_EQ(form->defaultMiscBox.Text(), "a\r\nb");  // showing it did not write it back
 }
 
 TEST_F(WindowTest, EnterInTheAmplitudeBoxCommitsIt) {
   activate();
   std::vector<int> keys;
-  form->Text10.KeyPress.connect([&](int k) { keys.push_back(k); });
-  QLineEdit* box = widget<QLineEdit>("Text10");
+  Connection keyListener = form->defaultAmplitudeBox.KeyPress.connect([&](int k) { keys.push_back(k); });
+  QLineEdit* box = widget<QLineEdit>("defaultAmplitudeBox");
   box->setFocus();
   box->selectAll();
   QTest::keyClicks(box, "250");
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(keys, (std::vector<int>{'2', '5', '0', 13}));
-  EXPECT_EQ(form->VScroll1.Value(), 250);
-  EXPECT_EQ(widget<QScrollBar>("VScroll1")->value(), 16000 - 250);
+  EXPECT_EQ(form->amplitudeSlider.Value(), 250);
+  EXPECT_EQ(widget<QScrollBar>("amplitudeSlider")->value(), 16000 - 250);
 }
 
 TEST_F(WindowTest, ARestButtonCommitsTheAmplitudeBoxBeforeItsClickAndThePicturesDoNot) {
   activate();
   std::vector<std::string> events;
-  form->Text10.LostFocus.connect([&] { events.push_back("commit"); });
-  form->Command9.Click.connect([&] { events.push_back("rest"); });
-  form->Image1.Click.connect([&] { events.push_back("key"); });
-  form->Image4.Click.connect([&] { events.push_back("palette"); });
-  QLineEdit* box = widget<QLineEdit>("Text10");
+  Connection commitListener = form->defaultAmplitudeBox.LostFocus.connect([&] { events.push_back("commit"); });
+  Connection restListener = form->quarterRestButton.Click.connect([&] { events.push_back("rest"); });
+  Connection keyboardListener = form->keyboard.Click.connect([&] { events.push_back("key"); });
+  Connection paletteListener = form->quarterNotePicture.Click.connect([&] { events.push_back("palette"); });
+  QLineEdit* box = widget<QLineEdit>("defaultAmplitudeBox");
   box->setFocus();
   box->selectAll();
   QTest::keyClicks(box, "300");
-  QTest::mouseClick(widget("Image1"), Qt::LeftButton, {}, QPoint(400, 90));
-  QTest::mouseClick(widget("Image4"), Qt::LeftButton);
+  QTest::mouseClick(widget("keyboard"), Qt::LeftButton, {}, QPoint(400, 90));
+  QTest::mouseClick(widget("quarterNotePicture"), Qt::LeftButton);
   EXPECT_TRUE(box->hasFocus());
   // The note put by the key carries the typed, uncommitted text.
-  const Grid& track = form->MSF1(1);
+  const Grid& track = form->trackGrids(1);
   EXPECT_EQ(track.textAt(4, track.Cols() - 1), "300");
-  QTest::mouseClick(widget("Command9"), Qt::LeftButton);
+  QTest::mouseClick(widget("quarterRestButton"), Qt::LeftButton);
   EXPECT_EQ(events, (std::vector<std::string>{"key", "palette", "commit", "rest"}));
-  EXPECT_EQ(form->VScroll1.Value(), 300);
+  EXPECT_EQ(form->amplitudeSlider.Value(), 300);
 }
 
 TEST_F(WindowTest, ATrackTabClickCommitsTheAmplitudeBoxAsLeavingItDoes) {
   activate();
-  form->Command4_Click();  // Track 2
-  QTabBar* tabs = widget<TabStripView>("TS1")->tabBar();
+  form->addTrack();  // Track 2
+  QTabBar* tabs = widget<TabStripView>("trackTabs")->tabBar();
   struct Case {
     int tab;
     const char* typed;
@@ -111,7 +111,7 @@ TEST_F(WindowTest, ATrackTabClickCommitsTheAmplitudeBoxAsLeavingItDoes) {
   // Another tab, the tab already selected, and back.
   for (const Case c : {Case{1, "55.5", "56", 56}, Case{1, "70.5", "70", 70}, Case{2, "99.5", "100", 100}}) {
     SCOPED_TRACE(c.typed);
-    QLineEdit* box = widget<QLineEdit>("Text10");
+    QLineEdit* box = widget<QLineEdit>("defaultAmplitudeBox");
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, c.typed);
@@ -120,29 +120,29 @@ TEST_F(WindowTest, ATrackTabClickCommitsTheAmplitudeBoxAsLeavingItDoes) {
     EXPECT_EQ(view->childAt(tabs->mapTo(view.get(), middle)), tabs);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, middle);
     EXPECT_FALSE(box->hasFocus());
-    EXPECT_EQ(form->TS1.SelectedIndex(), c.tab);
-    EXPECT_EQ(form->Text10.Text(), c.committed);
-    EXPECT_EQ(form->VScroll1.Value(), c.slider);
+    EXPECT_EQ(form->trackTabs.SelectedIndex(), c.tab);
+    EXPECT_EQ(form->defaultAmplitudeBox.Text(), c.committed);
+    EXPECT_EQ(form->amplitudeSlider.Value(), c.slider);
     // The next note takes the committed amplitude.
-    QTest::mouseClick(widget("Image1"), Qt::LeftButton, {}, QPoint(400, 90));
-    const Grid& track = form->MSF1(form->tracks.selectedNumber());
+    QTest::mouseClick(widget("keyboard"), Qt::LeftButton, {}, QPoint(400, 90));
+    const Grid& track = form->trackGrids(form->tracks.selectedNumber());
     EXPECT_EQ(track.textAt(kRowAmplitude, track.Cols() - 1), c.committed);
   }
 }
 
 TEST_F(WindowTest, PointerPositionsOverTheKeyboardArriveInTwipsOfItsArea) {
-  QWidget* keyboard = widget("Image1");
+  QWidget* keyboard = widget("keyboard");
   // (QTest takes a null point for the widget's centre.)
   for (const QPoint px : {QPoint(1, 1), QPoint(100, 50), QPoint(keyboard->width() - 1, keyboard->height() - 1)}) {
     SCOPED_TRACE(px.x());
     QTest::mouseMove(keyboard, px);
-    EXPECT_FLOAT_EQ(form->mouseX, static_cast<float>(px.x() * form->Image1.Width() / double(keyboard->width())));
-    EXPECT_FLOAT_EQ(form->mouseY, static_cast<float>(px.y() * form->Image1.Height() / double(keyboard->height())));
+    EXPECT_FLOAT_EQ(form->mouseX, static_cast<float>(px.x() * form->keyboard.Width() / double(keyboard->width())));
+    EXPECT_FLOAT_EQ(form->mouseY, static_cast<float>(px.y() * form->keyboard.Height() / double(keyboard->height())));
   }
 }
 
 TEST_F(WindowTest, TheSliderRunsFromItsTopEndAtMinToMaxAtTheBottom) {
-  auto* slider = widget<QScrollBar>("VScroll1");
+  auto* slider = widget<QScrollBar>("amplitudeSlider");
   EXPECT_EQ(slider->orientation(), Qt::Vertical);
   EXPECT_EQ(slider->singleStep(), 1);
   EXPECT_EQ(slider->pageStep(), 20);
@@ -150,13 +150,13 @@ TEST_F(WindowTest, TheSliderRunsFromItsTopEndAtMinToMaxAtTheBottom) {
     QAbstractSlider::SliderAction action;
     int value;
   };
-  form->VScroll1.setValue(70);
+  form->amplitudeSlider.setValue(70);
   for (const Case c : {Case{QAbstractSlider::SliderSingleStepSub, 71}, Case{QAbstractSlider::SliderPageStepAdd, 51},
                        Case{QAbstractSlider::SliderToMinimum, 16000}, Case{QAbstractSlider::SliderToMaximum, 0}}) {
     SCOPED_TRACE(c.value);
     slider->triggerAction(c.action);
-    EXPECT_EQ(form->VScroll1.Value(), c.value);
-    EXPECT_EQ(form->Text10.Text(), std::to_string(c.value));
+    EXPECT_EQ(form->amplitudeSlider.Value(), c.value);
+    EXPECT_EQ(form->defaultAmplitudeBox.Text(), std::to_string(c.value));
   }
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <ostream>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "support/scripted_ports.h"
 #include "ui/grid_stack.h"
 #include "ui/grid_view.h"
@@ -28,9 +28,9 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     Platform platform = ports.platform();
     platform.pictures = &pictures;
-    form = std::make_unique<Form1>(platform);
+    form = std::make_unique<MainWindow>(platform);
     view = std::make_unique<MainWindowView>(*form, pictures, twipScale());
-    form->Form_Load();
+    form->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
   }
 
@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
 
   // Puts pitched notes into a track by note index, as the keyboard does.
   void putNotes(int track, std::initializer_list<int> indices) {
-    for (int i : indices) form->putColumn(form->MSF1(track), i, i);
+    for (int i : indices) form->putColumn(form->trackGrids(track), i, i);
   }
 
   // Makes the window the active one, so that focus moves as a user sees it.
@@ -64,7 +64,7 @@ class WindowTest : public ::testing::Test {
 
   quaverly::testing::ScriptedPlatform ports;
   QtPictures pictures;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   std::unique_ptr<MainWindowView> view;
 };
 

@@ -1,5 +1,5 @@
 // The real music and sound services on the machine the tests run on.
-#include "audio/module1.h"
+#include "audio/audio_services.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ using testing::TerminalText;
 
 bool machineHasSequencer() { return std::filesystem::exists("/dev/snd/seq"); }
 
-TEST(Module1WithoutSequencer, MusicStartFailsEachTimeItRuns) {
+TEST(AudioServicesWithoutSequencer, MusicStartFailsEachTimeItRuns) {
   if (machineHasSequencer()) GTEST_SKIP() << "this machine has an ALSA sequencer";
-  Module1 module;
+  AudioServices module;
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     EXPECT_FALSE(module.musicStart());
@@ -28,10 +28,10 @@ TEST(Module1WithoutSequencer, MusicStartFailsEachTimeItRuns) {
 
 // Start-up, several News and the end of the program, as the window runs them:
 // whatever devices the machine has, the libraries print nothing.
-TEST(Module1, StartsAgainAndEndsWithoutWritingToTheTerminal) {
+TEST(AudioServices, StartsAgainAndEndsWithoutWritingToTheTerminal) {
   TerminalCapture capture;
   {
-    Module1 module;
+    AudioServices module;
     for (int run = 0; run < 3; ++run) {
       module.musicStart();
       module.soundStart();
@@ -44,9 +44,9 @@ TEST(Module1, StartsAgainAndEndsWithoutWritingToTheTerminal) {
 
 // The libraries are silenced only while they run: the program's own
 // std::cerr works again afterwards.
-TEST(Module1, GivesStandardErrorBackAfterEachCall) {
+TEST(AudioServices, GivesStandardErrorBackAfterEachCall) {
   TerminalCapture capture;
-  Module1 module;
+  AudioServices module;
   module.musicStart();
   std::cerr << "after music;";
   module.soundStart();

@@ -1,5 +1,5 @@
 // Open, Save and Save As, and the file dialog they share.
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "scorefile/score_files.h"
 
 namespace quaverly {
@@ -18,26 +18,24 @@ FileDialogRequest scoreFileDialog(const std::string& title) {
 
 }  // namespace
 
-std::string Form1::GetFile(const std::string& title) {
+std::string MainWindow::askFileName(const std::string& title) {
   fileName = platform_.files->ask(scoreFileDialog(title)).value_or(std::string{});
   return fileName;
 }
 
-void Form1::Command13_Click() {
-  if (fileName.empty()) GetFile("Save As");
-  saver();
+void MainWindow::save() {
+  if (fileName.empty()) askFileName("Save As");
+  saveToCurrentFile();
 }
 
-void Form1::savea_Click() { Command13_Click(); }
-
-void Form1::saveaa_Click() {
-  GetFile("Save As");
-  saver();
+void MainWindow::saveAs() {
+  askFileName("Save As");
+  saveToCurrentFile();
 }
 
-void Form1::Command14_Click() {
+void MainWindow::open() {
   const std::string previous = fileName;
-  const std::string name = GetFile("Open");
+  const std::string name = askFileName("Open");
   if (name.empty()) {
     startWithQuarterNotes();
     return;
@@ -47,9 +45,7 @@ void Form1::Command14_Click() {
   openFile(name);
 }
 
-void Form1::opena_Click() { Command14_Click(); }
-
-void Form1::openFile(const std::string& path) {
+void MainWindow::openFile(const std::string& path) {
   if (const std::string refusal = readScoreFile(*this, path); !refusal.empty()) {
     platform_.messages->show({refusal, "Open", MessageButtons::Ok, MessageIcon::Warning});
     return;
@@ -58,9 +54,9 @@ void Form1::openFile(const std::string& path) {
   startWithQuarterNotes();
 }
 
-void Form1::startWithQuarterNotes() { entry.choose(noteValue(NoteDuration::Quarter)); }
+void MainWindow::startWithQuarterNotes() { entry.choose(noteValue(NoteDuration::Quarter)); }
 
-void Form1::saver() {
+void MainWindow::saveToCurrentFile() {
   if (fileName.empty()) return;
   if (const std::string refusal = writeScoreFile(*this, fileName); !refusal.empty())
     platform_.messages->show({refusal, "Save", MessageButtons::Ok, MessageIcon::Warning});

@@ -1,23 +1,23 @@
 // Start-up, the layout rule, New, Exit and the About window.
-#include "core/form1.h"
+#include "core/main_window.h"
 
 namespace quaverly {
 
-void Form1::Form_Load() {
+void MainWindow::start() {
   if (!platform_.audio->musicStart())
     platform_.messages->show(
         {"ERROR : Could not load DirectMusic!", "ERROR!", MessageButtons::Ok, MessageIcon::Warning});
 
   if (!window.Visible()) {
     window.Show();
-    Form_Resize();
+    layOut();
   }
   platform_.audio->soundStart();
 
-  MSF1.templateGrid().setWidth(TS1.Width() - 240);
-  TS1.setWidth(window.Width() - 360);
-  Image1.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->dataFile("Keyboard.bmp")));
-  Image1.setWidth(window.Width() - 360);
+  trackGrids.templateGrid().setWidth(trackTabs.Width() - 240);
+  trackTabs.setWidth(window.Width() - 360);
+  keyboard.setPicture(platform_.pictures->loadKeyboardPicture(platform_.app->dataFile("Keyboard.bmp")));
+  keyboard.setWidth(window.Width() - 360);
 
   selCol = 1;
   entry.choose(noteValue(NoteDuration::Quarter));
@@ -34,28 +34,26 @@ void Form1::Form_Load() {
   clearSelectedNote();
 }
 
-void Form1::Form_Resize() {
-  TS1.setWidth(window.Width() - 360);
-  Image1.setLeft(TS1.Width() / 2 - 5700);
-  for (int n : MSF1.indices()) MSF1(n).setWidth(TS1.Width() - 240);
+void MainWindow::layOut() {
+  trackTabs.setWidth(window.Width() - 360);
+  keyboard.setLeft(trackTabs.Width() / 2 - 5700);
+  for (int n : trackGrids.indices()) trackGrids(n).setWidth(trackTabs.Width() - 240);
 }
 
-void Form1::newa_Click() {
+void MainWindow::newScore() {
   tracks.clear();
-  Form_Load();
+  start();
 }
 
-void Form1::exita_Click() { platform_.app->quit(); }
+void MainWindow::quit() { platform_.app->quit(); }
 
-void Form1::Form_Unload() { platform_.app->quit(); }
-
-void Form1::aboutb_Click() {
+void MainWindow::showAbout() {
   window.setEnabled(false);
-  Form3.window.Show();
+  about.window.Show();
 }
 
-void Form1::Form3_Command1_Click() {
-  Form3.window.Hide();
+void MainWindow::closeAbout() {
+  about.window.Hide();
   window.setEnabled(true);
 }
 

@@ -8,12 +8,12 @@
 
 namespace quaverly {
 
-class Module1 : public AudioPort {
+class AudioServices : public AudioPort {
  public:
-  Module1();
-  ~Module1() override;
-  Module1(const Module1&) = delete;
-  Module1& operator=(const Module1&) = delete;
+  AudioServices();
+  ~AudioServices() override;
+  AudioServices(const AudioServices&) = delete;
+  AudioServices& operator=(const AudioServices&) = delete;
 
   bool musicStart() override;
   void soundStart() override;
