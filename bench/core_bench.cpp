@@ -172,7 +172,7 @@ void parse(benchmark::State& state) {
   const std::string& text = scoreText(state.range(0));
   for (auto _ : state) {
     ParsedScore parsed = parseScore(text);
-    if (!parsed.ok()) state.SkipWithError(parsed.error->what.c_str());
+    if (!parsed.ok()) state.SkipWithError(parsed.error().what.c_str());
     benchmark::DoNotOptimize(parsed);
   }
 }
@@ -207,7 +207,7 @@ void save_text_only(benchmark::State& state) {
   BenchForm bf;
   bf.answerFileDialog(scoreFile(state.range(0)).string());
   bf.form().open();
-  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().tracks));
+  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(snapshotOf(bf.form().tracks)));
 }
 
 void registerAll() {

@@ -28,17 +28,14 @@ std::string jsonRefusal(const std::string& file, std::string why) {
 
 // A script's JSON through a pipe: "-" names standard input.
 FileBytes readStandardInput(std::size_t mostBytes) {
-  FileBytes file;
+  std::string bytes;
   char buffer[1 << 16];
   while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-    file.bytes.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-    if (file.bytes.size() > mostBytes) {
-      file.error = "the input is too large to be a score";
-      return file;
-    }
+    bytes.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    if (bytes.size() > mostBytes) return failure(std::string("the input is too large to be a score"));
   }
-  if (std::cin.bad()) file.error = "standard input could not be read";
-  return file;
+  if (std::cin.bad()) return failure(std::string("standard input could not be read"));
+  return bytes;
 }
 
 }  // namespace
@@ -65,8 +62,9 @@ int buildScoreFromJson(const ModeCall& call) {
   const bool fromInput = call.value == QStringLiteral("-");
   const std::string in = fromInput ? std::string("standard input") : localPath(call.value);
   const FileBytes file = fromInput ? readStandardInput(kLargestJsonFile) : readWholeFile(in, kLargestJsonFile);
-  if (!file.ok()) return refused(call, jsonRefusal(in, sentence(file.error)));
-  const SheetReading reading = readSheetJson(QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+  if (!file.ok()) return refused(call, jsonRefusal(in, sentence(file.error())));
+  const std::string& bytes = file.value();
+  const SheetReading reading = readSheetJson(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (!reading.ok()) return refused(call, jsonRefusal(in, reading.error));
   WindowlessScore score;
   if (const std::string refusal = buildSheet(score.form(), reading.sheet); !refusal.empty())

@@ -139,48 +139,28 @@ mode_t newFileMode() {
 }  // namespace
 
 FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
-  FileBytes out;
+  const std::string tooLarge = "the file is too large to be a score";
   // Non-blocking, so that a named pipe cannot hold the window until someone writes to it.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
-    out.error = reason(errno);
-    return out;
-  }
+  if (fd.get() < 0) return failure(reason(errno));
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
-    out.error = reason(errno);
-    return out;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    out.error = reason(EISDIR);
-    return out;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    out.error = "it is not a file but a device or a pipe";
-    return out;
-  }
-  if (static_cast<std::size_t>(info.st_size) > mostBytes) {
-    out.error = "the file is too large to be a score";
-    return out;
-  }
+  if (::fstat(fd.get(), &info) != 0) return failure(reason(errno));
+  if (S_ISDIR(info.st_mode)) return failure(reason(EISDIR));
+  if (!S_ISREG(info.st_mode)) return failure(std::string("it is not a file but a device or a pipe"));
+  if (static_cast<std::size_t>(info.st_size) > mostBytes) return failure(tooLarge);
+  std::string bytes;
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      out.error = reason(errno);
-      out.bytes.clear();
-      return out;
+      return failure(reason(errno));
     }
     if (n == 0) break;
-    if (out.bytes.size() + static_cast<std::size_t>(n) > mostBytes) {
-      out.error = "the file is too large to be a score";
-      out.bytes.clear();
-      return out;
-    }
-    out.bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() + static_cast<std::size_t>(n) > mostBytes) return failure(tooLarge);
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  return out;
+  return bytes;
 }
 
 FileReplacement replaceFileContents(const std::string& path, std::string_view bytes) {

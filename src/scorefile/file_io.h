@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace quaverly {
 
-struct FileBytes {
-  std::string bytes;
-  std::string error;  // why the file could not be read; empty when it was
-  bool ok() const { return error.empty(); }
-};
+// A file's bytes, or why it could not be read.
+using FileBytes = Result<std::string, std::string>;
 
 // The whole file; refused when it holds more than mostBytes.
 FileBytes readWholeFile(const std::string& path, std::size_t mostBytes);

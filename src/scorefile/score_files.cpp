@@ -1,6 +1,7 @@
 #include "scorefile/score_files.h"
 
 #include <new>
+#include <optional>
 
 #include "core/main_window.h"
 #include "scorefile/file_io.h"
@@ -25,7 +26,7 @@ std::string parseFailure(const std::string& file, const ScoreError& error) {
 }
 
 std::string saveRefusal(const std::string& file, const SaveRefusal& refusal) {
-  return "Could not save \"" + file + "\".\n\nTrack " + refusal.track + ", column " +
+  return "Could not save \"" + file + "\".\n\nTrack " + std::to_string(refusal.track) + ", column " +
          std::to_string(refusal.column) + " (\"" + refusal.columnName + "\"): the " + refusal.field + " " +
          refusal.why + ".\n\nNothing was written.";
 }
@@ -46,29 +47,29 @@ std::string sentence(std::string text) {
 }
 
 std::string readScoreFile(MainWindow& form, const std::string& path) {
-  ParsedScore parsed;
+  std::optional<ParsedScore> parsed;
   try {
     const FileBytes file = readWholeFile(path, kLargestScoreFile);
-    if (!file.ok()) return openFailure(path, file.error);
-    parsed = parseScore(file.bytes);
+    if (!file.ok()) return openFailure(path, file.error());
+    parsed.emplace(parseScore(file.value()));
   } catch (const std::bad_alloc&) {
     return openFailure(path, "there is not enough memory to read it");
   }
-  if (!parsed.ok()) return parseFailure(path, *parsed.error);
+  if (!parsed->ok()) return parseFailure(path, parsed->error());
   // New, inside the building, forgets the file name; the caller sets it.
   const std::string keptName = form.fileName;
-  buildScore(form, parsed.score);
+  buildScore(form, parsed->value());
   form.fileName = keptName;
   return {};
 }
 
 std::string writeScoreFile(MainWindow& form, const std::string& path) {
-  const ScoreText score = scoreText(form.tracks);
-  if (!score.ok()) return saveRefusal(path, *score.refusal);
+  const ScoreText score = scoreText(snapshotOf(form.tracks));
+  if (!score.ok()) return saveRefusal(path, score.error());
   // Every cell of a written track has been read: its last column is current.
   for (const TrackList::Track& track : form.tracks.inTabOrder())
     if (track.grid.Cols() > 1) track.grid.setCol(track.grid.Cols() - 1);
-  if (const FileReplacement written = replaceFileContents(path, score.text); !written.ok())
+  if (const FileReplacement written = replaceFileContents(path, score.value()); !written.ok())
     return saveFailure(path, written);
   return {};
 }

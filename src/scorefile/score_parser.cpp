@@ -46,11 +46,7 @@ std::optional<int> instrumentNumber(std::string_view text) {
   return static_cast<int>(whole);
 }
 
-ParsedScore failure(int line, std::string what) {
-  ParsedScore parsed;
-  parsed.error = ScoreError{line, std::move(what)};
-  return parsed;
-}
+ParsedScore refusal(int line, std::string what) { return failure(ScoreError{line, std::move(what)}); }
 
 int lineOfOffset(std::string_view bytes, std::size_t offset) {
   return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -96,7 +92,7 @@ std::string quotedForMessage(std::string_view text) {
   return quoted;
 }
 
-NoteLine parseNoteLine(std::string_view line) {
+Result<NoteLine, std::string> parseNoteLine(std::string_view line) {
   NoteLine out;
   const std::size_t c = cToken(line);
   const std::string_view comment = c <= line.size() ? line.substr(c - 1) : std::string_view{};
@@ -110,16 +106,14 @@ NoteLine parseNoteLine(std::string_view line) {
     n = token(statement);
     instrument = statement.substr(0, n);
     if (instrument.empty()) {
-      out.error = "the note has no instrument";
-      return out;
+      return failure(std::string("the note has no instrument"));
     }
   } else {
     instrument = statement.substr(1, n - 1);
   }
   const std::optional<int> number = instrumentNumber(instrument);
   if (!number) {
-    out.error = "the instrument " + quotedForMessage(instrument) + " is not a number whose whole part is from 1 to 32767";
-    return out;
+    return failure("the instrument " + quotedForMessage(instrument) + " is not a number whose whole part is from 1 to 32767");
   }
   out.instrument = *number;
 
@@ -132,10 +126,10 @@ NoteLine parseNoteLine(std::string_view line) {
   const std::string_view rest = chop(statement, n);
 
   ScoreNote& note = out.note;
-  if (!readRequired(fields[0], "start", note.start, out.error) ||
-      !readRequired(fields[1], "length", note.length, out.error) ||
-      !readRequired(fields[3], "frequency", note.frequency, out.error))
-    return out;
+  std::string error;
+  if (!readRequired(fields[0], "start", note.start, error) || !readRequired(fields[1], "length", note.length, error) ||
+      !readRequired(fields[3], "frequency", note.frequency, error))
+    return failure(std::move(error));
   note.lengthText = numberTextOf(fields[1], note.length);
   note.frequencyText = numberTextOf(fields[3], note.frequency);
   note.amplitude = optionalText(fields[2]);
@@ -151,11 +145,10 @@ NoteLine parseNoteLine(std::string_view line) {
 
 ParsedScore parseScore(std::string_view bytes) {
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-    return failure(lineOfOffset(bytes, nul), "the file holds a NUL byte, so it is not a score text");
+    return refusal(lineOfOffset(bytes, nul), "the file holds a NUL byte, so it is not a score text");
 
   const std::string text = decodeScoreBytes(bytes);
-  ParsedScore parsed;
-  ScoreDescription& score = parsed.score;
+  ScoreDescription score;
   std::vector<int> trackOfInstrument;  // index into score.tracks, -1 for none
   std::vector<double> runningTime;     // by track: where the track so far ends
   bool otherLines = false;
@@ -169,8 +162,9 @@ ParsedScore parseScore(std::string_view bytes) {
       otherLines = true;
       continue;
     }
-    NoteLine read = parseNoteLine(line);
-    if (!read.error.empty()) return failure(lines.number(), std::move(read.error));
+    Result<NoteLine, std::string> parsedLine = parseNoteLine(line);
+    if (!parsedLine.ok()) return refusal(lines.number(), parsedLine.error());
+    NoteLine& read = parsedLine.value();
 
     if (trackOfInstrument.empty()) trackOfInstrument.assign(kHighestInstrument + 1, -1);
     int& track = trackOfInstrument[static_cast<std::size_t>(read.instrument)];
@@ -184,19 +178,19 @@ ParsedScore parseScore(std::string_view bytes) {
     const double gap = note.start - running;
     const double rests = GapRests(gap).count();  // the quantum changes the last rest's length, not the count
     if (rests > kMostRestsPerGap)
-      return failure(lines.number(), "the gap of " + (std::isfinite(gap) ? numberText(gap) + " beats" : "too many beats") +
+      return refusal(lines.number(), "the gap of " + (std::isfinite(gap) ? numberText(gap) + " beats" : "too many beats") +
                                          " before this note would need more than 100,000 rests");
     score.columns += static_cast<std::size_t>(rests) + 1;
     if (score.columns > kMostColumns)
-      return failure(lines.number(), "the score would need more than 1,000,000 notes and rests");
+      return refusal(lines.number(), "the score would need more than 1,000,000 notes and rests");
     note.gap = rests > 0 ? gap : 0;
     note.gapQuantum = timeQuantum(std::max(std::fabs(note.start), std::fabs(running)));
     note.line = lines.number();
     running = note.start + note.length;
     score.tracks[static_cast<std::size_t>(track)].notes.push_back(std::move(note));
   }
-  if (score.tracks.empty() && otherLines) return failure(0, "the file holds no notes");
-  return parsed;
+  if (score.tracks.empty() && otherLines) return refusal(0, "the file holds no notes");
+  return score;
 }
 
 }  // namespace quaverly

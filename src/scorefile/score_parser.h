@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/result.h"
+
 namespace quaverly {
 
 // One note of the file. The number fields are in the program's number text
@@ -40,11 +42,7 @@ struct ScoreError {
   std::string what;
 };
 
-struct ParsedScore {
-  ScoreDescription score;
-  std::optional<ScoreError> error;
-  bool ok() const { return !error; }
-};
+using ParsedScore = Result<ScoreDescription, ScoreError>;
 
 constexpr int kHighestInstrument = 32767;
 // A gap that needs more rests than this is a broken file, not a score.
@@ -52,13 +50,13 @@ constexpr double kMostRestsPerGap = 100000;
 // Every column costs memory: beyond this a file is refused before anything is built.
 constexpr std::size_t kMostColumns = 1000000;
 
-// One note line, leading blanks removed, its first character "i".
+// One note line, leading blanks removed, its first character "i"; or what
+// is wrong with it.
 struct NoteLine {
   int instrument = 0;
-  ScoreNote note;     // line and gap are not set here
-  std::string error;  // what is wrong with the line; empty when it was read
+  ScoreNote note;  // line and gap are not set here
 };
-NoteLine parseNoteLine(std::string_view line);
+Result<NoteLine, std::string> parseNoteLine(std::string_view line);
 
 ParsedScore parseScore(std::string_view bytes);
 

@@ -1,7 +1,9 @@
 #include "scorefile/score_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/number_text.h"
 #include "core/track_grid.h"
@@ -18,14 +20,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 struct Field {
   const char* name;
-  int row;
+  std::string_view ScoreColumn::*text;
 };
 // The fields of an `i` line after the start, in line order; the other text follows them.
-constexpr std::array<Field, 5> kFields{{{"length", kRowLength},
-                                        {"amplitude", kRowAmplitude},
-                                        {"frequency", kRowFrequency},
-                                        {"attack", kRowAttack},
-                                        {"release", kRowRelease}}};
+constexpr std::array<Field, 5> kFields{{{"length", &ScoreColumn::length},
+                                        {"amplitude", &ScoreColumn::amplitude},
+                                        {"frequency", &ScoreColumn::frequency},
+                                        {"attack", &ScoreColumn::attack},
+                                        {"release", &ScoreColumn::release}}};
 
 // What one pass over a field's text finds; saving checks every field of
 // every note, so the text is read once, not once per question.
@@ -65,9 +67,7 @@ std::string fieldProblem(const TextShape& shape, bool laterFieldFilled) {
   return {};
 }
 
-bool isWholeNumber(std::optional<double> value) {
-  return value && fitsInt16(*value) && *value == roundHalfEven(*value);
-}
+bool isWholeNumber(double value) { return fitsInt16(value) && value == roundHalfEven(value); }
 
 // The part of the other text that the reader takes for a field: what stands before its comment.
 bool otherFillsAField(std::string_view other) { return !trimBlanks(other.substr(0, other.find(';'))).empty(); }
@@ -91,172 +91,183 @@ bool joinsNextLine(std::string_view line) {
   return !statement.empty() && statement.back() == '\\';
 }
 
-class Writer {
- public:
-  explicit Writer(const TrackList& tracks) : tracks_(tracks) {}
-
-  ScoreText run() {
-    for (const TrackList::Track& track : tracks_.inTabOrder()) {
-      if (result_.refusal) break;
-      writeTrack(std::to_string(track.number), track.grid);
-    }
-    if (result_.refusal) result_.text.clear();
-    return std::move(result_);
-  }
-
- private:
-  void writeTrack(std::string_view instrument, const Grid& grid) {
-    const int cols = grid.Cols();
-    if (cols <= 1) return;
-    out() += kHeader;
-    out() += kLineEnd;
-    out() += kLineEnd;
-    double running = 0;    // start of the next column: the sum of the lengths before it
-    double readerEnd = 0;  // where a reader of the file will see the track so far end
-    int unreadableRest = 0;
-    for (int k = 1; k < cols; ++k) {
-      const std::string& lengthText = grid.textAt(kRowLength, k);
-      const std::optional<double> length = fieldNumber(trimBlanks(lengthText));
-      length_ = length;
-      if (grid.textAt(kRowFrequency, k) == kRestFrequency) {
-        if (!length && unreadableRest == 0) unreadableRest = k;
-        if (length) running += *length;
-        continue;
-      }
-      if (unreadableRest != 0)
-        return refuse(instrument, grid, unreadableRest, "length",
-                      quotedForMessage(grid.textAt(kRowLength, unreadableRest)) +
-                          " is not a number, so the notes after it would have no start time");
-      if (!checkNote(instrument, grid, k)) return;
-      if (!std::isfinite(running)) return refuse(instrument, grid, k, "start", "lies beyond the range of numbers");
-
-      const std::string start = startTimeText(running);
-      const std::optional<double> readerStart = fieldNumber(trimBlanks(start));
-      if (!readerStart) return refuse(instrument, grid, k, "start", "lies beyond the range of numbers");
-      const double rests = GapRests(*readerStart - readerEnd).count();
-      if (rests > kMostRestsPerGap)
-        return refuse(instrument, grid, k, "start",
-                      "lies after a gap that would need more than 100,000 rests when the file is read");
-      columns_ += static_cast<std::size_t>(rests) + 1;
-      if (columns_ > kMostColumns)
-        return refuse(instrument, grid, k, "start",
-                      "lies beyond 1,000,000 notes and rests, more than a score file can hold");
-      readerEnd = *readerStart + *length;
-
-      const std::size_t lineStart = out().size();
-      appendLine(instrument, start, grid, k);
-      if (joinsNextLine(std::string_view(out()).substr(lineStart, out().size() - lineStart - kLineEnd.size())))
-        return refuseJoin(instrument, grid, k);
-      running += *length;
-    }
-    out() += kLineEnd;
-    out() += kLineEnd;
-  }
-
-  // Whether every field of the note at column k would read back as it stands.
-  bool checkNote(std::string_view instrument, const Grid& grid, int k) {
-    const std::string& other = grid.textAt(kRowOther, k);
-    if (holdsLineBreak(other)) {
-      putOnOneLine(other, otherLine_);
-      other_ = otherLine_;
-    } else {
-      other_ = other;
-    }
-    std::array<TextShape, kFields.size()> shapes;
-    for (std::size_t i = 0; i < kFields.size(); ++i) shapes[i] = shapeOf(grid.textAt(kFields[i].row, k));
-    bool laterFilled = otherFillsAField(other_);
-    std::array<bool, kFields.size()> laterFieldFilled{};
-    for (std::size_t i = kFields.size(); i-- > 0;) {
-      laterFieldFilled[i] = laterFilled;
-      laterFilled = laterFilled || !shapes[i].empty;
-    }
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-      const std::string& text = grid.textAt(kFields[i].row, k);
-      std::string problem = fieldProblem(shapes[i], laterFieldFilled[i]);
-      if (problem.empty() && kFields[i].row == kRowFrequency) {
-        const std::optional<double> value = fieldNumber(trimBlanks(text));
-        if (!value)
-          problem = "is not a number";
-        else if (*value == -1)
-          problem = "reads as -1, which marks a rest";
-        frequency_ = value;
-      } else if (problem.empty() && kFields[i].row == kRowLength && !length_) {
-        problem = "is not a number";
-      }
-      if (!problem.empty()) {
-        refuse(instrument, grid, k, kFields[i].name, quotedForMessage(text) + " " + problem);
-        return false;
-      }
-    }
-    if (other_.find('\0') != std::string_view::npos) {
-      refuse(instrument, grid, k, "other text", quotedForMessage(other) + " holds a NUL character");
-      return false;
-    }
-    return true;
-  }
-
-  // The note's line would end its statement in a backslash: the field that
-  // holds it is the other text when that reads as a field, else the last
-  // field that is not empty.
-  void refuseJoin(std::string_view instrument, const Grid& grid, int k) {
-    const char* field = "other text";
-    int row = kRowOther;
-    if (!otherFillsAField(other_)) {
-      for (std::size_t i = kFields.size(); i-- > 0;) {
-        if (!trimBlanks(grid.textAt(kFields[i].row, k)).empty()) {
-          field = kFields[i].name;
-          row = kFields[i].row;
-          break;
-        }
-      }
-    }
-    refuse(instrument, grid, k, field,
-           quotedForMessage(grid.textAt(row, k)) +
-               " ends its statement in a backslash, which would join the next line of the file to this note");
-  }
-
-  void appendLine(std::string_view instrument, const std::string& start, const Grid& grid, int k) {
-    const std::string& frequency = grid.textAt(kRowFrequency, k);
-    std::string& o = out();
-    o += 'i';
-    o += instrument;
-    o += "       ";
-    o += start;
-    o += "  ";
-    o += grid.textAt(kRowLength, k);
-    o += "  ";
-    o += grid.textAt(kRowAmplitude, k);
-    o += "    ";
-    o += frequency;
-    o += isWholeNumber(frequency_) ? "    " : "  ";
-    o += grid.textAt(kRowAttack, k);
-    o += "  ";
-    o += grid.textAt(kRowRelease, k);
-    o += '\t';
-    o += other_;
-    o += kLineEnd;
-  }
-
-  void refuse(std::string_view instrument, const Grid& grid, int column, const char* field, std::string why) {
-    result_.refusal =
-        SaveRefusal{std::string(instrument), column, grid.textAt(kRowName, column), field, std::move(why)};
-  }
-
-  std::string& out() { return result_.text; }
-
-  const TrackList& tracks_;
-  ScoreText result_;
-  std::size_t columns_ = 0;
-  // The length and frequency of the note being written, each read once.
-  std::optional<double> length_, frequency_;
-  // Its other text as written: the cell, or otherLine_ when the cell holds line breaks.
-  std::string_view other_;
-  std::string otherLine_;
+// A field of a note and what is wrong with its text.
+struct FieldRefusal {
+  const char* field;
+  std::string why;
 };
+
+// A note whose fields read back as they stand.
+struct CheckedNote {
+  double length = 0;
+  double frequency = 0;
+  std::string_view other;  // as written: the cell's text, or that text put on one line
+};
+
+// Whether every field of the note reads back as it stands. `length` is the
+// length field's number, read once by the caller; `otherLine` keeps the
+// other text put on one line when the cell's text holds line breaks.
+Result<CheckedNote, FieldRefusal> checkNote(const ScoreColumn& note, std::optional<double> length,
+                                            std::string& otherLine) {
+  std::string_view other = note.other;
+  if (holdsLineBreak(other)) {
+    putOnOneLine(other, otherLine);
+    other = otherLine;
+  }
+  std::array<TextShape, kFields.size()> shapes;
+  for (std::size_t i = 0; i < kFields.size(); ++i) shapes[i] = shapeOf(note.*kFields[i].text);
+  bool laterFilled = otherFillsAField(other);
+  std::array<bool, kFields.size()> laterFieldFilled{};
+  for (std::size_t i = kFields.size(); i-- > 0;) {
+    laterFieldFilled[i] = laterFilled;
+    laterFilled = laterFilled || !shapes[i].empty;
+  }
+  std::optional<double> frequency;
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const std::string_view text = note.*kFields[i].text;
+    std::string problem = fieldProblem(shapes[i], laterFieldFilled[i]);
+    if (problem.empty() && kFields[i].text == &ScoreColumn::frequency) {
+      frequency = fieldNumber(trimBlanks(text));
+      if (!frequency)
+        problem = "is not a number";
+      else if (*frequency == -1)
+        problem = "reads as -1, which marks a rest";
+    } else if (problem.empty() && kFields[i].text == &ScoreColumn::length && !length) {
+      problem = "is not a number";
+    }
+    if (!problem.empty()) return failure(FieldRefusal{kFields[i].name, quotedForMessage(text) + " " + problem});
+  }
+  if (other.find('\0') != std::string_view::npos)
+    return failure(FieldRefusal{"other text", quotedForMessage(note.other) + " holds a NUL character"});
+  return CheckedNote{*length, *frequency, other};
+}
+
+// A note whose line would end its statement in a backslash: the field that
+// holds it is the other text when that reads as a field, else the last
+// field that is not empty.
+FieldRefusal joinRefusal(const ScoreColumn& note, std::string_view other) {
+  const char* field = "other text";
+  std::string_view text = note.other;
+  if (!otherFillsAField(other)) {
+    for (std::size_t i = kFields.size(); i-- > 0;) {
+      if (!trimBlanks(note.*kFields[i].text).empty()) {
+        field = kFields[i].name;
+        text = note.*kFields[i].text;
+        break;
+      }
+    }
+  }
+  return {field, quotedForMessage(text) +
+                     " ends its statement in a backslash, which would join the next line of the file to this note"};
+}
+
+void appendLine(std::string& out, std::string_view instrument, std::string_view start, const ScoreColumn& note,
+                const CheckedNote& checked) {
+  out += 'i';
+  out += instrument;
+  out += "       ";
+  out += start;
+  out += "  ";
+  out += note.length;
+  out += "  ";
+  out += note.amplitude;
+  out += "    ";
+  out += note.frequency;
+  out += isWholeNumber(checked.frequency) ? "    " : "  ";
+  out += note.attack;
+  out += "  ";
+  out += note.release;
+  out += '\t';
+  out += checked.other;
+  out += kLineEnd;
+}
+
+// What writing the tracks so far has left for the next one.
+struct Progress {
+  std::string text;
+  std::size_t columns = 0;  // notes and rests a reader of the text will make
+  std::string otherLine;    // room for an other text put on one line
+};
+
+// Appends the lines of one track; the refusal of its first note that could
+// not come back as it stands, if there is one.
+std::optional<SaveRefusal> writeTrack(const TrackSnapshot& track, Progress& progress) {
+  const std::vector<ScoreColumn>& columns = track.columns;
+  if (columns.empty()) return std::nullopt;
+  const std::string instrument = std::to_string(track.number);
+  // A grid column counts the Clef as column 0.
+  auto refusal = [&](std::size_t index, std::string field, std::string why) {
+    return SaveRefusal{track.number, static_cast<int>(index) + 1, std::string(columns[index].name), std::move(field),
+                       std::move(why)};
+  };
+  std::string& out = progress.text;
+  out += kHeader;
+  out += kLineEnd;
+  out += kLineEnd;
+  double running = 0;    // start of the next column: the sum of the lengths before it
+  double readerEnd = 0;  // where a reader of the file will see the track so far end
+  std::optional<std::size_t> unreadableRest;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const ScoreColumn& column = columns[k];
+    const std::optional<double> length = fieldNumber(trimBlanks(column.length));
+    if (column.frequency == kRestFrequency) {
+      if (!length && !unreadableRest) unreadableRest = k;
+      if (length) running += *length;
+      continue;
+    }
+    if (unreadableRest)
+      return refusal(*unreadableRest, "length",
+                     quotedForMessage(columns[*unreadableRest].length) +
+                         " is not a number, so the notes after it would have no start time");
+    const auto checked = checkNote(column, length, progress.otherLine);
+    if (!checked.ok()) return refusal(k, checked.error().field, checked.error().why);
+    if (!std::isfinite(running)) return refusal(k, "start", "lies beyond the range of numbers");
+
+    const std::string start = startTimeText(running);
+    const std::optional<double> readerStart = fieldNumber(trimBlanks(start));
+    if (!readerStart) return refusal(k, "start", "lies beyond the range of numbers");
+    const double rests = GapRests(*readerStart - readerEnd).count();
+    if (rests > kMostRestsPerGap)
+      return refusal(k, "start", "lies after a gap that would need more than 100,000 rests when the file is read");
+    progress.columns += static_cast<std::size_t>(rests) + 1;
+    if (progress.columns > kMostColumns)
+      return refusal(k, "start", "lies beyond 1,000,000 notes and rests, more than a score file can hold");
+    readerEnd = *readerStart + checked.value().length;
+
+    const std::size_t lineStart = out.size();
+    appendLine(out, instrument, start, column, checked.value());
+    if (joinsNextLine(std::string_view(out).substr(lineStart, out.size() - lineStart - kLineEnd.size()))) {
+      FieldRefusal join = joinRefusal(column, checked.value().other);
+      return refusal(k, join.field, std::move(join.why));
+    }
+    running += checked.value().length;
+  }
+  out += kLineEnd;
+  out += kLineEnd;
+  return std::nullopt;
+}
 
 }  // namespace
 
+ScoreSnapshot snapshotOf(const TrackList& tracks) {
+  ScoreSnapshot score;
+  for (const TrackList::Track& track : tracks.inTabOrder()) {
+    const Grid& grid = track.grid;
+    TrackSnapshot& snapshot = score.emplace_back(TrackSnapshot{track.number, {}});
+    snapshot.columns.reserve(static_cast<std::size_t>(std::max(grid.Cols() - 1, 0)));
+    for (int c = 1; c < grid.Cols(); ++c)
+      snapshot.columns.push_back({grid.textAt(kRowName, c), grid.textAt(kRowLength, c), grid.textAt(kRowAmplitude, c),
+                                  grid.textAt(kRowFrequency, c), grid.textAt(kRowAttack, c),
+                                  grid.textAt(kRowRelease, c), grid.textAt(kRowOther, c)});
+  }
+  return score;
+}
 
-ScoreText scoreText(const TrackList& tracks) { return Writer(tracks).run(); }
+ScoreText scoreText(const ScoreSnapshot& score) {
+  Progress progress;
+  for (const TrackSnapshot& track : score)
+    if (std::optional<SaveRefusal> refusal = writeTrack(track, progress)) return failure(std::move(*refusal));
+  return std::move(progress.text);
+}
 
 }  // namespace quaverly

@@ -11,12 +11,12 @@ namespace {
 // The one note of a one-line file.
 ScoreNote only(const std::string& file) {
   const ParsedScore parsed = parseScore(file);
-  EXPECT_TRUE(parsed.ok()) << (parsed.error ? parsed.error->what : "");
-  if (!parsed.ok() || parsed.score.tracks.size() != 1 || parsed.score.tracks[0].notes.size() != 1) {
+  EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().what);
+  if (!parsed.ok() || parsed.value().tracks.size() != 1 || parsed.value().tracks[0].notes.size() != 1) {
     ADD_FAILURE() << "not one note";
     return {};
   }
-  return parsed.score.tracks[0].notes[0];
+  return parsed.value().tracks[0].notes[0];
 }
 
 TEST(ScoreParser, TheNoteLinePieceByPiece) {
@@ -53,8 +53,9 @@ TEST(ScoreParser, TheNoteLinePieceByPiece) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const NoteLine read = parseNoteLine(c.line);
-    ASSERT_EQ(read.error, "");
+    const Result<NoteLine, std::string> parsedLine = parseNoteLine(c.line);
+    ASSERT_TRUE(parsedLine.ok()) << parsedLine.error();
+    const NoteLine& read = parsedLine.value();
     EXPECT_EQ(read.instrument, c.instrument);
     EXPECT_EQ(read.note.start, c.start);
     EXPECT_EQ(read.note.length, c.length);
@@ -99,22 +100,21 @@ TEST(ScoreParser, BrokenNoteLinesAreReportedWithTheirLineNumber) {
     SCOPED_TRACE(c.file);
     const ParsedScore parsed = parseScore(c.file);
     ASSERT_FALSE(parsed.ok());
-    EXPECT_EQ(parsed.error->line, c.line);
-    EXPECT_NE(parsed.error->what.find(c.what), std::string::npos) << parsed.error->what;
-    EXPECT_TRUE(parsed.score.tracks.empty());
+    EXPECT_EQ(parsed.error().line, c.line);
+    EXPECT_NE(parsed.error().what.find(c.what), std::string::npos) << parsed.error().what;
   }
   // A NUL byte, even inside a note line, makes the file no text.
   const ParsedScore nul = parseScore(std::string("i1 0 1 70 440\ni1 0 1\0 70 440\n", 28));
   ASSERT_FALSE(nul.ok());
-  EXPECT_EQ(nul.error->line, 2);
-  EXPECT_NE(nul.error->what.find("NUL byte"), std::string::npos);
+  EXPECT_EQ(nul.error().line, 2);
+  EXPECT_NE(nul.error().what.find("NUL byte"), std::string::npos);
 }
 
 TEST(ScoreParser, LongTextsAreCutShortInMessagesOnly) {
   const std::string longField(5000, 'x');
   const ParsedScore parsed = parseScore("i1 0 " + longField + " 70 440");
   ASSERT_FALSE(parsed.ok());
-  EXPECT_LT(parsed.error->what.size(), 100u);
+  EXPECT_LT(parsed.error().what.size(), 100u);
   // A statement is read whole, however long.
   const ScoreNote note = only("i1 0 1 70 440 0 0\t" + std::string(20000, 'y') + "z");
   EXPECT_EQ(note.other.size(), 20001u);
@@ -125,8 +125,7 @@ TEST(ScoreParser, OnlyBlankAndCommentLinesMakeAnEmptyScore) {
   for (const std::string file : {"", "\xEF\xBB\xBF", "\r\n\r\n", ";Instrument\tStart\r\n\r\n\r\n\r\n", "  ; x\n\t\n"}) {
     SCOPED_TRACE(file);
     const ParsedScore parsed = parseScore(file);
-    ASSERT_TRUE(parsed.ok()) << parsed.error->what;
-    EXPECT_TRUE(parsed.score.tracks.empty());
+    ASSERT_TRUE(parsed.ok()) << parsed.error().what;
   }
 }
 
@@ -139,12 +138,12 @@ TEST(ScoreParser, EveryNoteLineIsReadWhateverItsLineEndsAndIndent) {
       "i1 2 1 70 440\r\n"
       "i1 3 1 70 440";  // no line end at the end
   const ParsedScore parsed = parseScore(file);
-  ASSERT_TRUE(parsed.ok()) << parsed.error->what;
-  ASSERT_EQ(parsed.score.tracks.size(), 1u);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().what;
+  ASSERT_EQ(parsed.value().tracks.size(), 1u);
   std::vector<int> lines;
-  for (const ScoreNote& n : parsed.score.tracks[0].notes) lines.push_back(n.line);
+  for (const ScoreNote& n : parsed.value().tracks[0].notes) lines.push_back(n.line);
   EXPECT_EQ(lines, (std::vector<int>{2, 3, 5, 6}));
-  EXPECT_EQ(parsed.score.columns, 4u);
+  EXPECT_EQ(parsed.value().columns, 4u);
 }
 
 TEST(ScoreParser, EncodingsAreReadAsUtf8) {
@@ -154,11 +153,11 @@ TEST(ScoreParser, EncodingsAreReadAsUtf8) {
 
   // A line added by another program does not change how the rest is read.
   const ParsedScore mixed = parseScore("i1 0 1 70 440 0 0\tcaf\xC3\xA9\r\ni1 1 1 70 440 0 0\tna\xEFve\r\n");
-  ASSERT_TRUE(mixed.ok()) << mixed.error->what;
-  ASSERT_EQ(mixed.score.tracks.size(), 1u);
-  ASSERT_EQ(mixed.score.tracks[0].notes.size(), 2u);
-  EXPECT_EQ(mixed.score.tracks[0].notes[0].other, "caf\xC3\xA9");
-  EXPECT_EQ(mixed.score.tracks[0].notes[1].other, "na\xC3\xAFve");
+  ASSERT_TRUE(mixed.ok()) << mixed.error().what;
+  ASSERT_EQ(mixed.value().tracks.size(), 1u);
+  ASSERT_EQ(mixed.value().tracks[0].notes.size(), 2u);
+  EXPECT_EQ(mixed.value().tracks[0].notes[0].other, "caf\xC3\xA9");
+  EXPECT_EQ(mixed.value().tracks[0].notes[1].other, "na\xC3\xAFve");
 }
 
 TEST(ScoreParser, TracksStandInTheOrderOfFirstAppearanceAndKeepTheirOwnTime) {
@@ -168,20 +167,20 @@ TEST(ScoreParser, TracksStandInTheOrderOfFirstAppearanceAndKeepTheirOwnTime) {
       "i3 3 1 70 440\n"  // track 3 ended at 1: a gap of 2
       "i2 1 1 70 440\n"
       "i1 2 1 70 440\n");  // track 1 ended at 2: no gap
-  ASSERT_TRUE(parsed.ok()) << parsed.error->what;
-  ASSERT_EQ(parsed.score.tracks.size(), 3u);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().what;
+  ASSERT_EQ(parsed.value().tracks.size(), 3u);
   std::vector<int> instruments;
-  for (const ScoreTrack& t : parsed.score.tracks) instruments.push_back(t.instrument);
+  for (const ScoreTrack& t : parsed.value().tracks) instruments.push_back(t.instrument);
   EXPECT_EQ(instruments, (std::vector<int>{3, 1, 2}));
   const auto gaps = [&](std::size_t t) {
     std::vector<double> out;
-    for (const ScoreNote& n : parsed.score.tracks[t].notes) out.push_back(n.gap);
+    for (const ScoreNote& n : parsed.value().tracks[t].notes) out.push_back(n.gap);
     return out;
   };
   EXPECT_EQ(gaps(0), (std::vector<double>{0, 2}));
   EXPECT_EQ(gaps(1), (std::vector<double>{0, 0}));
   EXPECT_EQ(gaps(2), (std::vector<double>{1}));
-  EXPECT_EQ(parsed.score.columns, 5u + 1 + 1);
+  EXPECT_EQ(parsed.value().columns, 5u + 1 + 1);
 }
 
 TEST(ScoreParser, GapsCountOnlyFromAMillionthOfABeat) {
@@ -193,9 +192,9 @@ TEST(ScoreParser, GapsCountOnlyFromAMillionthOfABeat) {
       "i1 1.3000005 1 70 440\n"
       "i1 2 1 70 440\n"
       "i1 4 1 70 440\n");
-  ASSERT_TRUE(parsed.ok()) << parsed.error->what;
+  ASSERT_TRUE(parsed.ok()) << parsed.error().what;
   std::vector<double> gaps;
-  for (const ScoreNote& n : parsed.score.tracks[0].notes) gaps.push_back(n.gap);
+  for (const ScoreNote& n : parsed.value().tracks[0].notes) gaps.push_back(n.gap);
   EXPECT_EQ(gaps, (std::vector<double>{0, 0, 0, 0, 0, 4 - 3.0}));
 }
 
@@ -205,8 +204,8 @@ TEST(ScoreParser, TheColumnLimitStopsAFileBeforeItIsBuilt) {
   for (int i = 0; i < 41; ++i) file += "i1 " + std::to_string(100001 * (i + 1)) + " 1 70 440\n";
   const ParsedScore parsed = parseScore(file);
   ASSERT_FALSE(parsed.ok());
-  EXPECT_EQ(parsed.error->line, 40);
-  EXPECT_NE(parsed.error->what.find("1,000,000"), std::string::npos);
+  EXPECT_EQ(parsed.error().line, 40);
+  EXPECT_NE(parsed.error().what.find("1,000,000"), std::string::npos);
 }
 
 }  // namespace

@@ -87,12 +87,12 @@ class RoundTrip : public ScoreFileFixture {
 
   // What Save and Open do between the dialog and the disk; the text written.
   std::string saveAndReopen() {
-    const ScoreText text = scoreText(form->tracks);
-    EXPECT_TRUE(text.ok()) << text.refusal->why;
-    const ParsedScore parsed = parseScore(text.text);
-    EXPECT_TRUE(parsed.ok()) << parsed.error->what;
-    buildScore(*form, parsed.score);
-    return text.text;
+    const ScoreText text = scoreText(snapshotOf(form->tracks));
+    EXPECT_TRUE(text.ok()) << text.error().why;
+    const ParsedScore parsed = parseScore(text.value());
+    EXPECT_TRUE(parsed.ok()) << parsed.error().what;
+    buildScore(*form, parsed.value());
+    return text.value();
   }
 
   std::mt19937 random{20240611};
@@ -179,7 +179,7 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
         if (chance(0.25)) g.setTextAt(r, col, pick(anything));
       if (chance(0.25)) g.setTextAt(kRowOther, col, pick(others));
     });
-    if (!scoreText(form->tracks).ok()) {
+    if (!scoreText(snapshotOf(form->tracks)).ok()) {
       ++refused;
       continue;
     }

@@ -180,9 +180,9 @@ TEST_F(PlayerTest, DestroyingAPlayingPlayerStopsIt) {
 class PlayingTheWindow : public quaverly::testing::FormFixture {
  protected:
   std::string scoreOfTheWindow() {
-    const ScoreText text = scoreText(form->tracks);
+    const ScoreText text = scoreText(snapshotOf(form->tracks));
     EXPECT_TRUE(text.ok());
-    return text.text;
+    return text.ok() ? text.value() : std::string();
   }
 
   CaptureOutput output;
