@@ -78,8 +78,9 @@ void paintOctaveMark(QPainter& painter, OctaveMark mark, qreal centreX, int widt
   const bool above = mark == OctaveMark::OctaveDownAbove || mark == OctaveMark::TwoOctavesDownAbove;
   QPainterPath text = serifText(twoOctaves ? QStringLiteral("15va") : QStringLiteral("8va"), 10, true);
   // Clear of the highest head and the sharp beside it (from row 9 down), or of
-  // the lowest head and its sharp (down to row 158).
-  const qreal baseline = above ? 9 : 166;
+  // the lowest head (down to row 151) and its sharp (down to row 157, left of
+  // the lettering); the bottom row of the slice stays bare.
+  const qreal baseline = above ? 9 : 164;
   const qreal halfWidth = text.boundingRect().width() / 2;
   const qreal x = std::clamp(centreX, halfWidth + 1, width - halfWidth - 1);
   text.translate(x - text.boundingRect().center().x(), baseline);

@@ -1,7 +1,7 @@
 #pragma once
 // The slices of the grand staff that the track grids show in their picture
 // row. Each paints the whole slice, ground included, on a painter whose
-// device has the slice's size in pixels (178 tall).
+// device has the slice's size in pixels (kStaffPictureHeight tall).
 #include <QPainter>
 
 #include "assets/note_symbol.h"

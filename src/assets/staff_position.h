@@ -1,13 +1,15 @@
 #pragma once
 // Where a pitch sits on the grand staff of the note pictures. Pure arithmetic
-// in picture pixels (y counted down from the top of the 178-pixel slice); the
-// painters turn it into drawing.
+// in picture pixels (y counted down from the top of the slice); the painters
+// turn it into drawing.
 #include <array>
 #include <vector>
 
+#include "core/controls/picture.h"
+
 namespace quaverly::assets {
 
-inline constexpr int kStaffPictureHeight = 178;
+inline constexpr int kStaffPictureHeight = kStaffSliceHeight;
 inline constexpr int kStaffStep = 4;  // one line or space
 inline constexpr int kStaffSpace = 2 * kStaffStep;
 inline constexpr std::array<int, 5> kUpperStaffLines{35, 43, 51, 59, 67};

@@ -228,13 +228,12 @@ void GridView::paintCell(QPainter& painter, int row, int col, const QRect& rect)
 
   const Picture picture = model_->pictureAt(row, col);
   if (!picture.empty()) {
-    // At its own size, against the left edge and centred in the row, so
-    // that neighbouring columns join into one staff.
-    const QSizeF size = scale_.fromPx96(QtPictures::naturalSize(picture));
-    const QRectF target(rect.left(), rect.top() + (rect.height() - size.height()) / 2.0, size.width(), size.height());
+    // At its own size from the cell's top-left corner, pixel for pixel, so
+    // that neighbouring columns join into one staff with crisp lines; a
+    // slice is drawn no taller than the row.
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    pictures_.draw(painter, picture, target);
+    pictures_.drawPixelExact(painter, picture, rect.topLeft(), scale_.pxPerTwip() * 15.0);
     painter.restore();
   }
 

@@ -40,6 +40,18 @@ void QtPictures::draw(QPainter& painter, const Picture& picture, const QRectF& t
   painter.restore();
 }
 
+void QtPictures::drawPixelExact(QPainter& painter, const Picture& picture, QPointF topLeft, qreal stretch) const {
+  if (!isValidPicture(picture) || picture.list == PictureList::Keyboard || !(stretch > 0)) return;
+  const qreal dpr = painter.device()->devicePixelRatioF();
+  const QPixmap pixmap = assets::picturePixmap(picture, dpr * stretch);
+  if (pixmap.isNull()) return;
+  const QPointF snapped(std::round(topLeft.x() * dpr) / dpr, std::round(topLeft.y() * dpr) / dpr);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawPixmap(QRectF(snapped, QSizeF(pixmap.size()) / dpr), pixmap, QRectF(pixmap.rect()));
+  painter.restore();
+}
+
 void QtPictures::drawKeyboard(QPainter& painter, const QRectF& target, double areaWidth) const {
   const qreal dpr = painter.device()->devicePixelRatioF();
   const QSize device = (target.size() * dpr).toSize();

@@ -23,6 +23,12 @@ class QtPictures : public PicturePort {
   // is drawn for an area of the designed width.
   void draw(QPainter& painter, const Picture& picture, const QRectF& target) const;
 
+  // Draws the picture at its own size times stretch (logical pixels per 96-dpi
+  // pixel), drawn for the painter's device pixels and put on them one to one
+  // from a whole device pixel at topLeft: nothing is resampled, so its lines
+  // stay as crisp as they were drawn.
+  void drawPixelExact(QPainter& painter, const Picture& picture, QPointF topLeft, qreal stretch) const;
+
   // Draws the keyboard over target, an area areaWidth twips wide, with every
   // key where the key map puts it in twips of that area.
   void drawKeyboard(QPainter& painter, const QRectF& target, double areaWidth) const;

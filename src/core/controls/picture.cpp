@@ -29,8 +29,8 @@ PixelSize picturePixelSize(const Picture& picture) {
   static constexpr int staffRestWidths[7] = {0, 27, 36, 27, 27, 27, 48};
   if (!isValidPicture(picture)) return {};
   switch (picture.list) {
-    case PictureList::StaffNotes: return {staffNoteWidths[picture.element], 178};
-    case PictureList::StaffRests: return {staffRestWidths[picture.number], 178};
+    case PictureList::StaffNotes: return {staffNoteWidths[picture.element], kStaffSliceHeight};
+    case PictureList::StaffRests: return {staffRestWidths[picture.number], kStaffSliceHeight};
     case PictureList::PaletteFaces: return {15, 29};
     case PictureList::EntryModeFaces: return {121, 33};
     case PictureList::RestFaces: return {29, 42};

@@ -39,6 +39,11 @@ inline Picture listPicture(PictureList list, int number) {
   return {list, 0, static_cast<std::int16_t>(number)};
 }
 
+// The height of the staff slices in pixels at 96 dpi: the picture row's 2500
+// twips (166.7 pixels) rounded down, so that a slice fits its row whole at
+// every scale.
+inline constexpr int kStaffSliceHeight = 166;
+
 // Pixel sizes of the pictures, as the views draw them at 96 dpi.
 struct PixelSize {
   int width = 0;

@@ -46,11 +46,12 @@ TEST(StaffSlices, StaffLinesRunEdgeToEdgeOnAPaleYellowGround) {
   for (const Picture& slice : everyStaffSlice()) {
     SCOPED_TRACE(testing::Message() << int(slice.list) << "/" << int(slice.element) << "/" << slice.number);
     const QImage image = pictureImage(slice);
-    ASSERT_EQ(image.height(), 178);
+    ASSERT_EQ(image.height(), kStaffPictureHeight);
     for (int y : staffLineRows()) EXPECT_EQ(longestDarkRun(image, y), image.width()) << "row " << y;
-    // The bottom rows carry nothing but ground, so neighbouring columns meet
+    // The bottom row carries nothing but ground, so neighbouring columns meet
     // on the same colour.
-    for (int x = 0; x < image.width(); ++x) EXPECT_EQ(image.pixel(x, 176), paleYellow) << "column " << x;
+    for (int x = 0; x < image.width(); ++x)
+      EXPECT_EQ(image.pixel(x, kStaffPictureHeight - 1), paleYellow) << "column " << x;
   }
 }
 
@@ -164,7 +165,8 @@ TEST(StaffSlices, OctaveMarksAboveTheHighKeysAndBelowTheLowOnes) {
     for (int element : {1, kQuarter, 6}) {
       const QImage image = pictureImage(staffNotePicture(element, index));
       EXPECT_EQ(anyDark(image, QRect(0, 0, image.width(), 8)), index >= 66) << "element " << element;
-      EXPECT_EQ(anyDark(image, QRect(0, 160, image.width(), 18)), index <= 15) << "element " << element;
+      EXPECT_EQ(anyDark(image, QRect(0, 158, image.width(), kStaffPictureHeight - 158)), index <= 15)
+          << "element " << element;
     }
   }
 }
@@ -193,7 +195,7 @@ TEST(ClefSlice, JoinsTheStavesAtTheLeftEdgeAndCarriesBothClefs) {
   EXPECT_TRUE(anyDark(image, QRect(2, 69, 39, 10)));
   EXPECT_TRUE(anyDark(image, QRect(2, 100, 39, 6)));
   EXPECT_FALSE(anyDark(image, QRect(2, 82, 39, 14)));
-  EXPECT_FALSE(anyDark(image, QRect(2, 134, 39, 40)));
+  EXPECT_FALSE(anyDark(image, QRect(2, 134, 39, kStaffPictureHeight - 134)));
 }
 
 TEST(RestSlices, TheRestStandsOnTheUpperStaffOnly) {
