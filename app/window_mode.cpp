@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 
 #include "audio/audio_services.h"
+#include "csound/rtaudio_output.h"
+#include "play/export_format_dialog.h"
+#include "play/play_controls.h"
 #include "ui/app_icon.h"
 #include "ui/editor.h"
 
@@ -23,6 +27,11 @@ int runEditor(const cli::ModeCall& call) {
 
   AudioServices audio;
   ui::Editor editor(audio);
+  // The Play menu: the score heard through Csound on the desktop's sound output.
+  csound::RtAudioOutput sound;
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quaverly"), QStringLiteral("Quaverly"));
+  play::ExportFormatDialog exportFormat(&editor.window());
+  play::PlayControls playControls(editor.form(), editor.window(), sound, settings, exportFormat);
   editor.start(call.files.isEmpty() ? std::string() : cli::localPath(QFileInfo(call.files.first()).absoluteFilePath()));
   return app.exec();
 }
