@@ -68,21 +68,21 @@ bool Audition::sound(const AuditionNote& note, std::string& whyNot) {
   if (!running() || needsVoice) {
     std::set<int> instruments = instruments_;
     instruments.insert(note.instrument);
-    if (!startWith(std::move(instruments), whyNot)) return false;
+    if (!start(instruments, whyNot)) return false;
   }
   std::lock_guard lock(linesMutex_);
   lines_.push_back(*line);
   return true;
 }
 
-bool Audition::startWith(std::set<int> instruments, std::string& whyNot) {
+bool Audition::start(const std::set<int>& instruments, std::string& whyNot) {
   stop();
   sink_ = output_.open(format_, whyNot);
   if (!sink_) return false;
   instruments_ = instruments;
   stop_ = false;
   ended_ = false;
-  thread_ = std::thread(&Audition::perform, this, std::move(instruments));
+  thread_ = std::thread(&Audition::perform, this, instruments);
   return true;
 }
 

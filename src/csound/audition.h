@@ -42,15 +42,19 @@ class Audition {
   void setOrchestra(std::optional<std::string> orchestra);
   void setFailureHandler(FailureHandler handler);
 
-  // Sounds the note. False, with the reason, when the sound device cannot
-  // be opened. A note whose frequency is not a number sounds nothing.
+  // Opens the sound device and starts Csound, ready for notes of these
+  // instruments (others are added as they come), so that the first note is
+  // as quick as the rest. False, with the reason, when the device cannot be opened.
+  bool start(const std::set<int>& instruments, std::string& whyNot);
+  // Sounds the note, starting Csound first when it is not running. False,
+  // with the reason, when the sound device cannot be opened. A note whose
+  // frequency is not a number sounds nothing.
   bool sound(const AuditionNote& note, std::string& whyNot);
   // Ends Csound and lets the sound device go.
   void stop();
   bool running() const { return thread_.joinable() && !ended_.load(); }
 
  private:
-  bool startWith(std::set<int> instruments, std::string& whyNot);
   void perform(std::set<int> instruments);
   std::vector<std::string> takeLines();
 

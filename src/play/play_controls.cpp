@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "core/track_grid.h"
@@ -214,7 +215,18 @@ void PlayControls::follow() {
 
 void PlayControls::setHearNotes(bool on) {
   hearNotes_ = on;
-  if (!on) audition_.stop();
+  if (!on) {
+    audition_.stop();
+    return;
+  }
+  // Csound starts now, so that the first note sounds as soon as the others.
+  std::set<int> tracks;
+  for (const TrackList::Track& track : form_.tracks.inTabOrder()) tracks.insert(track.number);
+  std::string whyNot;
+  if (!audition_.start(tracks, whyNot)) {
+    hearNotesAction_->setChecked(false);
+    warn(kPlayTitle, "Notes cannot be heard as they are entered: " + whyNot + ".");
+  }
 }
 
 void PlayControls::hearEnteredNote() {

@@ -36,10 +36,13 @@ TEST_F(HearNotesTest, TheWindowIsSilentUntilItIsChosen) {
 TEST_F(HearNotesTest, AKeyClickSoundsItsNoteAtOnce) {
   output.nextAllowance = 4800;
   action("hearNotesAction")->setChecked(true);
+  ASSERT_EQ(output.opened(), 1u);  // Csound is ready before the first note
+  ASSERT_TRUE(output.last()->waitForFrames(4800));
   clickKey(kA1);
-  ASSERT_EQ(output.opened(), 1u);
+  EXPECT_EQ(output.opened(), 1u);
   EXPECT_EQ(form->MSF1(1).Cols(), 2);  // the note is entered as ever
   const csound::SoundBuffer sound = nextSound(24000);
+  EXPECT_GT(peakLevel(sound, 0, 0.005), 0.0);  // from the next block on (the default amplitude, 70, is soft)
   EXPECT_NEAR(strongestFrequencies(sound, 0, 0.5, 1).at(0), 440, 4.4);
 
   // Turned off, the output is let go and clicks are silent again.
@@ -70,11 +73,12 @@ TEST_F(HearNotesTest, TheNoteSoundsWithTheSelectedTracksInstrument) {
 TEST_F(HearNotesTest, WithNoSoundDeviceItSaysSoAndTurnsItselfOff) {
   output.refusal = "no sound output device was found";
   action("hearNotesAction")->setChecked(true);
-  clickKey(kA1);
-  EXPECT_EQ(form->MSF1(1).Cols(), 2);
   ASSERT_EQ(ports.messages.shown.size(), 1u);
   EXPECT_THAT(ports.messages.shown[0].text, HasSubstr("no sound output device was found"));
   EXPECT_FALSE(action("hearNotesAction")->isChecked());
+  clickKey(kA1);
+  EXPECT_EQ(form->MSF1(1).Cols(), 2);
+  EXPECT_EQ(ports.messages.shown.size(), 1u);
 }
 
 }  // namespace
