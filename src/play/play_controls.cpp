@@ -35,20 +35,20 @@ constexpr int kFollowMilliseconds = 30;
 constexpr double kLongestHeardNote = 1.0;
 
 std::string refusalText(const char* what, const SaveRefusal& refusal) {
-  return std::string("Could not ") + what + ".\n\nTrack " + refusal.track + ", column " +
+  return std::string("Could not ") + what + ".\n\nTrack " + std::to_string(refusal.track) + ", column " +
          std::to_string(refusal.column) + " (\"" + refusal.columnName + "\"): the " + refusal.field + " " +
          refusal.why + ".\n\nSave refuses this score for the same reason.";
 }
 
 }  // namespace
 
-PlayControls::PlayControls(Form1& form, ui::MainWindowView& window, csound::AudioOutput& output,
+PlayControls::PlayControls(MainWindow& form, ui::MainWindowView& window, csound::AudioOutput& output,
                            QSettings& settings, ExportFormatPort& exportFormat)
     : form_(form), window_(window), settings_(settings), exportFormat_(exportFormat), player_(output, &log_),
       audition_(output, &log_) {
   menu_ = new QMenu("&Play", window.menuBar());
   menu_->setObjectName("playMenu");
-  QMenu* help = window.menuBar()->findChild<QMenu*>("helpb");
+  QMenu* help = window.menuBar()->findChild<QMenu*>("helpMenu");
   if (help != nullptr)
     window.menuBar()->insertMenu(help->menuAction(), menu_);
   else
@@ -89,7 +89,7 @@ PlayControls::PlayControls(Form1& form, ui::MainWindowView& window, csound::Audi
   connect(&followTimer_, &QTimer::timeout, this, [this] { follow(); });
 
   // Runs after the window's own handler has put the note into the track.
-  enteredNoteConnection_ = form_.Image1.Click.connect([this] {
+  enteredNote_ = form_.keyboard.Click.connect([this] {
     if (hearNotes_) hearEnteredNote();
   });
   audition_.setFailureHandler([this](const std::string& lines) {
@@ -109,7 +109,7 @@ PlayControls::PlayControls(Form1& form, ui::MainWindowView& window, csound::Audi
 PlayControls::~PlayControls() {
   // The window listens to the log, which goes with these controls.
   delete outputWindow_;
-  form_.Image1.Click.disconnect(enteredNoteConnection_);
+  enteredNote_.disconnect();
   followTimer_.stop();
   player_.stop();
   audition_.stop();
@@ -126,12 +126,12 @@ void PlayControls::warn(const char* title, const std::string& text) {
 }
 
 std::optional<std::string> PlayControls::scoreToHear(const char* title) {
-  const ScoreText score = scoreText(form_.tracks);
+  const ScoreText score = scoreText(snapshotOf(form_.tracks));
   if (!score.ok()) {
-    warn(title, refusalText(title == kPlayTitle ? "play the score" : "export the score", *score.refusal));
+    warn(title, refusalText(title == kPlayTitle ? "play the score" : "export the score", score.error()));
     return std::nullopt;
   }
-  return score.text;
+  return score.value();
 }
 
 std::string PlayControls::orchestraPath() const { return settings_.value(kOrchestraKey).toString().toStdString(); }
@@ -145,11 +145,11 @@ bool PlayControls::readOrchestra(std::optional<std::string>& text, const char* t
   const FileBytes file = readWholeFile(path, kLargestOrchestra);
   if (!file.ok()) {
     if (title != nullptr)
-      warn(title, "Could not read the orchestra \"" + path + "\": " + file.error +
+      warn(title, "Could not read the orchestra \"" + path + "\": " + file.error() +
                       ".\n\nChoose another with Orchestra... or go back to the built-in one.");
     return false;
   }
-  text = file.bytes;
+  text = file.value();
   return true;
 }
 

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "core/form1.h"
+#include "core/main_window.h"
 #include "csound/audio_output.h"
 #include "csound/audition.h"
 #include "csound/message_log.h"
@@ -35,7 +35,7 @@ class CsoundOutputWindow;
 
 class PlayControls : public QObject {
  public:
-  PlayControls(Form1& form, ui::MainWindowView& window, csound::AudioOutput& output, QSettings& settings,
+  PlayControls(MainWindow& form, ui::MainWindowView& window, csound::AudioOutput& output, QSettings& settings,
                ExportFormatPort& exportFormat);
   ~PlayControls() override;
 
@@ -68,7 +68,7 @@ class PlayControls : public QObject {
   void warn(const char* title, const std::string& text);
   QAction* addItem(const char* name, const QString& text);
 
-  Form1& form_;
+  MainWindow& form_;
   ui::MainWindowView& window_;
   QSettings& settings_;
   ExportFormatPort& exportFormat_;
@@ -79,7 +79,7 @@ class PlayControls : public QObject {
   QTimer followTimer_;
   // When each track's columns sound in the score being played, as it was when Play was chosen.
   std::map<int, csound::TrackTimeline> timelines_;
-  int enteredNoteConnection_ = 0;
+  Connection enteredNote_;
   bool hearNotes_ = false;
 
   QMenu* menu_ = nullptr;

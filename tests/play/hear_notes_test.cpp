@@ -29,7 +29,7 @@ class HearNotesTest : public PlayTest {
 TEST_F(HearNotesTest, TheWindowIsSilentUntilItIsChosen) {
   clickKey(kA1);
   clickKey(kC2);
-  EXPECT_EQ(form->MSF1(1).Cols(), 3);
+  EXPECT_EQ(form->trackGrids(1).Cols(), 3);
   EXPECT_EQ(output.opened(), 0u);
 }
 
@@ -40,7 +40,7 @@ TEST_F(HearNotesTest, AKeyClickSoundsItsNoteAtOnce) {
   ASSERT_TRUE(output.last()->waitForFrames(4800));
   clickKey(kA1);
   EXPECT_EQ(output.opened(), 1u);
-  EXPECT_EQ(form->MSF1(1).Cols(), 2);  // the note is entered as ever
+  EXPECT_EQ(form->trackGrids(1).Cols(), 2);  // the note is entered as ever
   const csound::SoundBuffer sound = nextSound(24000);
   EXPECT_GT(peakLevel(sound, 0, 0.005), 0.0);  // from the next block on (the default amplitude, 70, is soft)
   EXPECT_NEAR(strongestFrequencies(sound, 0, 0.5, 1).at(0), 440, 4.4);
@@ -60,8 +60,8 @@ TEST_F(HearNotesTest, TheNoteSoundsWithTheSelectedTracksInstrument) {
                                 "instr 2\n  a1 poscil 0.3, p5 * 2\n  outs a1, a1\nendin\n");
   ports.files.answers.push_back(orchestra);
   action("orchestraAction")->trigger();
-  form->Command4_Click();  // track 2
-  form->TS1.userSelect(2);
+  form->addTrack();  // track 2
+  form->trackTabs.userSelect(2);
   ASSERT_EQ(form->tracks.selectedNumber(), 2);
 
   output.nextAllowance = 4800;
@@ -77,7 +77,7 @@ TEST_F(HearNotesTest, WithNoSoundDeviceItSaysSoAndTurnsItselfOff) {
   EXPECT_THAT(ports.messages.shown[0].text, HasSubstr("no sound output device was found"));
   EXPECT_FALSE(action("hearNotesAction")->isChecked());
   clickKey(kA1);
-  EXPECT_EQ(form->MSF1(1).Cols(), 2);
+  EXPECT_EQ(form->trackGrids(1).Cols(), 2);
   EXPECT_EQ(ports.messages.shown.size(), 1u);
 }
 

@@ -70,8 +70,8 @@ class PlayTest : public ui::testing::WindowTest {
     for (const KeyRange& range : keyRanges(KeyZone::Lower)) {
       if (range.key != key) continue;
       const float x = static_cast<float>((range.low + range.high) / 2);
-      form->Image1.userMouseMove(1, 0, x, (kLowerZoneTop + kKeyboardHeight) / 2);
-      form->Image1.userClick();
+      form->keyboard.userMouseMove(1, 0, x, (kLowerZoneTop + kKeyboardHeight) / 2);
+      form->keyboard.userClick();
       return;
     }
     ADD_FAILURE() << "no white key " << key;

@@ -38,7 +38,7 @@ TEST_F(PlayTest, ThePlayMenuStandsBetweenFileAndHelpWithItsItems) {
 
 TEST_F(PlayTest, PlayPlaysEveryTrackTogetherThenLetsTheOutputGo) {
   putNotes(1, {kA1});
-  form->Command4_Click();
+  form->addTrack();
   putNotes(2, {kA0});
   action("playAction")->trigger();
   EXPECT_TRUE(action("stopAction")->isEnabled());
@@ -50,7 +50,7 @@ TEST_F(PlayTest, PlayPlaysEveryTrackTogetherThenLetsTheOutputGo) {
 
 TEST_F(PlayTest, PlayFromTheSelectedColumnStartsAtThatColumnsTime) {
   putNotes(1, {kA1, kC2, kE2});
-  form->MSF1(1).userClick(2, 2);  // the marker row of the second note
+  form->trackGrids(1).userClick(2, 2);  // the marker row of the second note
   ASSERT_EQ(form->selCol, 2);
   action("playFromColumnAction")->trigger();
   ASSERT_TRUE(waitUntilStopped());
@@ -95,7 +95,7 @@ TEST_F(PlayTest, TheWindowCanBeEditedWhileItPlaysAndTheEditsAreHeardFromTheNextP
   action("playAction")->trigger();
   ASSERT_TRUE(output.last()->waitForFrames(4800));
   clickKey(kC2);
-  form->MSF1(1).setTextAt(kRowFrequency, 1, "880");
+  form->trackGrids(1).setTextAt(kRowFrequency, 1, "880");
   QTest::qWait(50);  // the window goes on handling events meanwhile
   EXPECT_TRUE(controls->player().playing());
   output.last()->allow(std::numeric_limits<std::uint64_t>::max());
@@ -124,7 +124,7 @@ TEST_F(PlayTest, WithNoSoundDevicePlaySaysSoAndNothingPlays) {
 
 TEST_F(PlayTest, AScoreSaveWouldRefuseIsNotPlayedAndTheMessageSaysWhy) {
   putNotes(1, {kA1, kC2});
-  form->MSF1(1).setTextAt(kRowFrequency, 2, "high");
+  form->trackGrids(1).setTextAt(kRowFrequency, 2, "high");
   action("playAction")->trigger();
   EXPECT_EQ(output.opened(), 0u);
   ASSERT_EQ(ports.messages.shown.size(), 1u);
@@ -135,8 +135,8 @@ TEST_F(PlayTest, AScoreSaveWouldRefuseIsNotPlayedAndTheMessageSaysWhy) {
 TEST_F(PlayTest, WithNoNotesThereIsNothingToPlay) {
   action("playAction")->trigger();
   putNotes(1, {kA1});
-  form->Command9_Click();          // a quarter rest after the note
-  form->MSF1(1).userClick(2, 2);  // selected: the rest
+  form->putRest(NoteDuration::Quarter);  // a quarter rest after the note
+  form->trackGrids(1).userClick(2, 2);  // selected: the rest
   action("playFromColumnAction")->trigger();
   EXPECT_EQ(output.opened(), 0u);
   EXPECT_THAT(messageTexts(), ElementsAre("There are no notes to play.",
