@@ -3,6 +3,7 @@
 #include "modes.h"
 
 #include "cli/score_modes.h"
+#include "render_mode.h"
 #include "window_mode.h"
 
 namespace quaverly {
@@ -31,6 +32,17 @@ std::span<const cli::Mode> programModes() {
        QStringLiteral("Builds the score that the JSON file IN (- for standard input) describes and writes it to "
                       "OUT as Save writes it, without a window."),
        {output(QStringLiteral("The file to write."))}, QString(), cli::buildScoreFromJson},
+      {QStringLiteral("render"), QStringLiteral("IN"),
+       QStringLiteral("Renders the score IN with Csound to the WAV file OUT as Export Audio does, without a window: "
+                      "the built-in orchestra or ORC, HZ samples a second (48000), 16- or 24-bit samples (16)."),
+       {output(QStringLiteral("The file to write.")),
+        {QCommandLineOption(QStringLiteral("orchestra"), QStringLiteral("The Csound orchestra to render with."),
+                            QStringLiteral("ORC"))},
+        {QCommandLineOption(QStringLiteral("rate"), QStringLiteral("The sample rate of the WAV file, in hertz."),
+                            QStringLiteral("HZ"))},
+        {QCommandLineOption(QStringLiteral("bits"), QStringLiteral("The bits of each sample: 16 or 24."),
+                            QStringLiteral("BITS"))}},
+       QString(), renderScore},
   };
   return modes;
 }

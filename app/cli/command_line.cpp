@@ -112,6 +112,11 @@ void checkUsage(const Mode& mode, std::span<const Mode> modes, const QList<QComm
 
 std::string localPath(const QString& argument) { return QFile::encodeName(argument).toStdString(); }
 
+int usageError(std::ostream& err, const QString& why) {
+  err << kProgram.toStdString() << ": " << why.toStdString() << "\nTry '" << kProgram.toStdString() << " --help'.\n";
+  return kExitUsage;
+}
+
 int runCommandLine(std::span<const Mode> modes, int& argc, char** argv, std::ostream& out, std::ostream& err) {
   QCommandLineParser parser;
   // Not Qt's own --help-all: the program takes none of Qt's options.
@@ -132,11 +137,7 @@ int runCommandLine(std::span<const Mode> modes, int& argc, char** argv, std::ost
 
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  auto usage = [&](const QString& why) {
-    err << kProgram.toStdString() << ": " << why.toStdString() << "\nTry '" << kProgram.toStdString()
-        << " --help'.\n";
-    return kExitUsage;
-  };
+  auto usage = [&](const QString& why) { return usageError(err, why); };
   if (!parser.parse(arguments)) return usage(parser.errorText());
   if (parser.isSet(help)) {
     out << helpText(modes, parser).toStdString();

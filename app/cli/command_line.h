@@ -51,6 +51,10 @@ struct Mode {
 // itself, and runs the chosen mode. Bad usage is reported on err with exit 2.
 int runCommandLine(std::span<const Mode> modes, int& argc, char** argv, std::ostream& out, std::ostream& err);
 
+// Bad usage found by a mode itself (a value out of range): reported as the
+// parser reports its own, and the exit code for it.
+int usageError(std::ostream& err, const QString& why);
+
 // A path given on the command line, as the file system spells it.
 std::string localPath(const QString& argument);
 
