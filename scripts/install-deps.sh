@@ -11,7 +11,7 @@ packages=(
   libcsound64-dev libfftw3-dev libsndfile1-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
-  fonts-dejavu-core fonts-freefont-ttf
+  fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf
   locales
   desktop-file-utils appstream shared-mime-info
 )

@@ -1,6 +1,7 @@
 #include "assets/button_faces.h"
 
 #include <QFont>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr qreal kPaletteSpace = 5;  // staff space of the palette's notes
 constexpr qreal kRestFaceEm = 46;   // the rest glyphs at one size, in the font's own proportions
+// The height a rest symbol may take: a rest button is 33 pixels square, and
+// inside its bevel a pixel of air stays above and below the symbol.
+constexpr qreal kRestFaceInkHeight = 25;
 
 NoteType paletteNoteType(int number) {
   static constexpr std::array<NoteType, 6> kPairs{NoteType::Sixteenth, NoteType::Whole,        NoteType::Half,
@@ -77,7 +81,12 @@ void paintEntryModeFace(QPainter& painter, QSize size, int number) {
 
 void paintRestFace(QPainter& painter, QSize size, int number) {
   painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-  fillCentred(painter, musicSymbolAtEm(restSymbol(restOfButtonFace(number)), kRestFaceEm), size);
+  QPainterPath symbol = musicSymbolAtEm(restSymbol(restOfButtonFace(number)), kRestFaceEm);
+  // The face is taller than its button; a symbol that would reach into the
+  // button's bevel (the thirty-second rest) is drawn smaller to fit inside it.
+  const qreal shrink = kRestFaceInkHeight / symbol.boundingRect().height();
+  if (shrink < 1) symbol = QTransform::fromScale(shrink, shrink).map(symbol);
+  fillCentred(painter, symbol, size);
 }
 
 }  // namespace quaverly::assets

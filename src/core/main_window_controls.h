@@ -108,9 +108,11 @@ inline constexpr ControlSpec<C> kControls[] = {
     {&C::attackLabel, &C::selectedNoteFrame, {120, 1800, 975, 255}, "Attack:", {}, kRight},
     {&C::releaseLabel, &C::selectedNoteFrame, {120, 2160, 975, 255}, "Release:", {}, kRight},
     {&C::miscLabel, &C::selectedNoteFrame, {120, 2520, 975, 255}, "Misc:", {}, kRight},
-    {&C::defaultAttackLabel, &C::envelopeFrame, {240, 360, 615, 255}, "Attack:"},
-    {&C::defaultReleaseLabel, &C::envelopeFrame, {120, 720, 735, 255}, "Release:"},
-    {&C::defaultMiscLabel, &C::envelopeFrame, {360, 1080, 375, 255}, "Misc:"},
+    // Against their boxes, ending a few pixels before them (as designed they
+    // reached a pixel into the boxes).
+    {&C::defaultAttackLabel, &C::envelopeFrame, {240, 360, 555, 255}, "Attack:", {}, kRight},
+    {&C::defaultReleaseLabel, &C::envelopeFrame, {120, 720, 675, 255}, "Release:", {}, kRight},
+    {&C::defaultMiscLabel, &C::envelopeFrame, {360, 1080, 375, 255}, "Misc:", {}, kRight},
 
     {&C::durationBox, &C::selectedNoteFrame, {1200, 720, 1455, 285}},
     {&C::amplitudeBox, &C::selectedNoteFrame, {1200, 1080, 1455, 285}},

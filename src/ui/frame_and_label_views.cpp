@@ -1,6 +1,7 @@
 #include "ui/frame_and_label_views.h"
 
 #include "ui/control_binding.h"
+#include "ui/fitted_font.h"
 #include "ui/signal_link.h"
 
 namespace quaverly::ui {
@@ -22,6 +23,18 @@ void widenForOneWord(QLabel* label, Alignment alignment) {
     case Alignment::Center: r.adjust(-missing / 2, 0, missing - missing / 2, 0); break;
   }
   label->setGeometry(r);
+}
+
+// A caption of several words that would need more lines than its label has
+// room for (a note's name in the large bold font) is set narrower or smaller,
+// so that it shows whole on one line instead of losing its last word.
+void fitOnOneLine(QLabel* label, const QFont& designed) {
+  const QString text = label->text();
+  if (!text.contains(' ')) return;
+  const QRect wrapped = QFontMetrics(designed).boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX),
+                                                            Qt::TextWordWrap, text);
+  if (wrapped.height() <= label->height() && wrapped.width() <= label->width()) return;
+  label->setFont(fitTextToWidth(designed, text, label->width()).font);
 }
 
 }  // namespace
@@ -47,6 +60,8 @@ QLabel* makeLabelView(Label& model, TwipScale scale, QWidget* parent) {
   auto apply = [label, &model] {
     label->setText(QString::fromStdString(model.Caption()));
     label->setAlignment(horizontalAlignment(model.alignment()) | Qt::AlignTop);
+    label->setFont(fontFor(model.font()));
+    fitOnOneLine(label, fontFor(model.font()));
     widenForOneWord(label, model.alignment());
   };
   apply();

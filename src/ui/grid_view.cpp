@@ -22,6 +22,13 @@ const QColor kCellGround(Qt::white);
 const QColor kCellText(Qt::black);
 const QColor kGridLine(0xC0, 0xC0, 0xC0);
 constexpr int kTextPadding = 2;
+constexpr int kNamePadding = 1;  // names are set to fit their columns, so they may come closer to the edges
+
+// Where a cell's text goes: inside its padding, left of the cell's edge line.
+QRect textArea(const QRect& cell, bool name) {
+  const int padding = name ? kNamePadding : kTextPadding;
+  return cell.adjusted(padding, 0, -padding - 1, 0);
+}
 
 }  // namespace
 
@@ -239,19 +246,42 @@ void GridView::paintCell(QPainter& painter, int row, int col, const QRect& rect)
 
   const QString text = QString::fromStdString(model_->textAt(row, col));
   if (!text.isEmpty()) {
-    const QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
-    const bool fits = painter.fontMetrics().horizontalAdvance(text) <= textRect.width();
+    const QRect textRect = textArea(rect, fixed);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(fixed ? palette().color(QPalette::ButtonText) : kCellText);
-    painter.drawText(textRect, (fixed && fits ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     text);
+    // A name is short and read whole: in a narrow column it is set narrower or
+    // smaller. Any other text that cannot fit ends in an ellipsis, so that it
+    // never reads as a shorter value; the tool tip holds it whole.
+    const FittedFont* name = fixed ? &nameFont(text, textRect.width()) : nullptr;
+    if (name) painter.setFont(name->font);
+    const bool whole = name ? name->fits : painter.fontMetrics().horizontalAdvance(text) <= textRect.width();
+    const QString shown = whole ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, (fixed ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shown);
     painter.restore();
   }
 
   painter.setPen(fixed ? palette().color(QPalette::Dark) : kGridLine);
   painter.drawLine(rect.topRight(), rect.bottomRight());
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+const FittedFont& GridView::nameFont(const QString& name, int width) const {
+  const QPair<QString, int> key(name, width);
+  auto found = nameFonts_.constFind(key);
+  if (found == nameFonts_.constEnd()) found = nameFonts_.insert(key, fitTextToWidth(font(), name, width));
+  return *found;
+}
+
+QFont GridView::textFont(int row, int col) const {
+  if (row >= model_->FixedRows()) return font();
+  return nameFont(QString::fromStdString(model_->textAt(row, col)), textArea(cellRect(row, col), true).width()).font;
+}
+
+void GridView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) nameFonts_.clear();
+  QAbstractScrollArea::changeEvent(event);
 }
 
 void GridView::paintSelection(QPainter& painter, int firstCol, int lastCol) {

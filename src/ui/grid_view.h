@@ -9,11 +9,13 @@
 // Grid::userKeyDown (Delete is 46), and the arrow, Home and End keys move the
 // current cell.
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <memory>
 #include <vector>
 
 #include "core/controls/grid.h"
 #include "ui/column_edges.h"
+#include "ui/fitted_font.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 
@@ -33,11 +35,15 @@ class GridView : public QAbstractScrollArea {
   // The column scrolled to the left edge, and scrolling so that a column is in sight.
   int firstVisibleColumn() const;
   void ensureColumnVisible(int col);
+  // The font a cell's text is drawn in: the grid's own, but for a name in the
+  // header row the one that shows it whole in its column.
+  QFont textFont(int row, int col) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // A second press within the double-click time arrives as a double click;
   // it begins a drag as any press does.
@@ -66,6 +72,8 @@ class GridView : public QAbstractScrollArea {
   void moveCurrent(int row, int col);
   void paintCell(QPainter& painter, int row, int col, const QRect& rect);
   void paintSelection(QPainter& painter, int firstCol, int lastCol);
+  // The font a name shows whole in, in a text area this many pixels wide.
+  const FittedFont& nameFont(const QString& name, int width) const;
 
   const std::shared_ptr<Grid> model_;
   std::vector<Connection> connections_;
@@ -78,6 +86,8 @@ class GridView : public QAbstractScrollArea {
   bool dragging_ = false;
   Hit dragStart_;
   int dragEnd_ = -1;
+  // Names repeat over few column widths; their fonts are found once.
+  mutable QHash<QPair<QString, int>, FittedFont> nameFonts_;
 };
 
 }  // namespace quaverly::ui
