@@ -67,15 +67,16 @@ class Goals {
 
   // The median time of an operation at each size, every one at most `most`.
   void time(const std::string& what, const std::string& op, std::initializer_list<long> sizes, double most) {
-    for (long size : sizes) {
-      Row row{what + " (" + std::to_string(size) + ")", "-", "<= " + humanTime(most)};
-      if (const auto s = table_.seconds(op, size)) {
-        row.figure = spreadText(*s, humanTime);
-        row.measured = true;
-        row.met = s->median <= most;
-      }
-      rows_.push_back(row);
+    for (long size : sizes) timeOnce(what + " (" + std::to_string(size) + ")", op, size, most);
+  }
+  void timeOnce(const std::string& what, const std::string& op, long size, double most) {
+    Row row{what, "-", "<= " + humanTime(most)};
+    if (const auto s = table_.seconds(op, size)) {
+      row.figure = spreadText(*s, humanTime);
+      row.measured = true;
+      row.met = s->median <= most;
     }
+    rows_.push_back(row);
   }
 
   // A fresh window figure of the score of `notes` notes.
@@ -102,6 +103,20 @@ class Goals {
       row.figure = ratioText(r) + "  (" + spreadText(s, humanTime) + " / " + humanTime(floor->median) + ")";
       row.measured = true;
       row.met = r <= most;
+    }
+    rows_.push_back(row);
+  }
+
+  // How many times faster than real time a sound of `soundOp`'s length renders in `renderOp`'s time.
+  void speed(const std::string& what, const std::string& renderOp, const std::string& soundOp, long size,
+             double least) {
+    Row row{what, "-", ">= " + ratioText(least) + " real time"};
+    const auto render = table_.seconds(renderOp, size), sound = table_.seconds(soundOp, size);
+    if (render && sound && render->median > 0) {
+      const double x = sound->median / render->median;
+      row.figure = ratioText(x) + " real time  (" + humanTime(sound->median) + " in " + spreadText(*render, humanTime) + ")";
+      row.measured = true;
+      row.met = x >= least;
     }
     rows_.push_back(row);
   }
@@ -173,6 +188,9 @@ void printGoals(const TableReporter& table, const FreshWindowFigures& fresh) {
           [](const FreshWindowRun& r) { return r.openSeconds; }, humanTime, "<= 1.50 s", below(1.5));
   g.fresh("1,000,000 notes: peak memory of the window process", 1000000,
           [](const FreshWindowRun& r) { return r.openedBytes; }, mbText, "<= 350 MB", below(350 * kMB));
+  g.speed("Render with Csound, 1,000 notes", "render", "rendered_sound", 1000, 1.0);
+  g.timeOnce("Key click to its sound, hearing notes as entered (clock as device)", "click_to_sound", 1, 50e-3);
+  g.info("Play to the first sound, 1,000 notes (clock as device)", table.seconds("play_to_sound", 1000), humanTime);
   g.info("1,000,000 notes: Open in the core", table.seconds("open", 1000000), humanTime);
   g.info("Peak memory of the window process before opening", g.freshFigure(100000, [](const FreshWindowRun& r) {
     return r.startedBytes;

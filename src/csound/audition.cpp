@@ -34,12 +34,21 @@ std::string numbersOf(std::string_view other) {
 }
 
 std::optional<std::string> scoreLine(const AuditionNote& note) {
-  if (!fieldNumber(trimBlanks(note.frequency))) return std::nullopt;
-  const std::string other = numbersOf(note.other);
-  return "i" + std::to_string(note.instrument) + " 0 " + std::to_string(note.length) + " " +
-         std::string(playableField(note.amplitude, PlayedField::Amplitude)) + " " +
-         std::string(trimBlanks(note.frequency)) + " " + std::string(playableField(note.attack, PlayedField::Attack)) +
-         " " + std::string(playableField(note.release, PlayedField::Release)) + "\t" + other;
+  const std::string_view frequency = trimBlanks(note.frequency);
+  if (!fieldNumber(frequency)) return std::nullopt;
+  std::string line = "i";
+  line += std::to_string(note.instrument);
+  line += " 0 ";
+  line += std::to_string(note.length);
+  for (const std::string_view field :
+       {playableField(note.amplitude, PlayedField::Amplitude), frequency, playableField(note.attack, PlayedField::Attack),
+        playableField(note.release, PlayedField::Release)}) {
+    line += ' ';
+    line += field;
+  }
+  line += '\t';
+  line += numbersOf(note.other);
+  return line;
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 #include <RtAudio.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "audio/quiet_libraries.h"
-#include "csound/frame_queue.h"
+#include "csound/queued_sink.h"
 
 namespace quaverly::csound {
 
@@ -17,15 +15,13 @@ namespace {
 constexpr const char* kStreamName = "Quaverly";
 // The device asks for this many frames at a time.
 constexpr unsigned kDeviceFrames = 256;
-// How long a full queue or a drain waits before looking again.
-constexpr auto kPoll = std::chrono::milliseconds(2);
 
 void dropStreamError(RtAudioError::Type, const std::string&) {}
 
-class RtAudioSink : public AudioSink {
+class RtAudioSink : public QueuedSink {
  public:
   RtAudioSink(std::unique_ptr<RtAudio> audio, const SinkFormat& format)
-      : audio_(std::move(audio)), queue_(format.queuedFrames, format.channels) {}
+      : QueuedSink(format), audio_(std::move(audio)) {}
 
   ~RtAudioSink() override {
     LibraryQuiet quiet;
@@ -37,26 +33,8 @@ class RtAudioSink : public AudioSink {
     }
   }
 
-  bool write(const float* frames, std::size_t count, const std::atomic<bool>& stop) override {
-    while (count > 0) {
-      if (stop.load()) return false;
-      const std::size_t n = queue_.push(frames, count);
-      frames += n * channels();
-      count -= n;
-      if (count > 0) std::this_thread::sleep_for(kPoll);
-    }
-    return true;
-  }
-
-  void drain(const std::atomic<bool>& stop) override {
-    while (queue_.queued() > 0 && !stop.load()) std::this_thread::sleep_for(kPoll);
-  }
-
-  std::uint64_t framesHeard() const override { return queue_.framesTaken(); }
-
   // Opens and starts the stream; throws RtAudioError when the device refuses.
   void start(RtAudio::StreamParameters output, RtAudio::StreamOptions options, unsigned sampleRate) {
-    channels_ = output.nChannels;
     unsigned frames = kDeviceFrames;
     audio_->openStream(&output, nullptr, RTAUDIO_FLOAT32, sampleRate, &frames, &RtAudioSink::fill, this, &options,
                        dropStreamError);
@@ -64,16 +42,12 @@ class RtAudioSink : public AudioSink {
   }
 
  private:
-  unsigned channels() const { return channels_; }
-
   static int fill(void* output, void*, unsigned frames, double, RtAudioStreamStatus, void* self) {
-    static_cast<RtAudioSink*>(self)->queue_.pop(static_cast<float*>(output), frames);
+    static_cast<RtAudioSink*>(self)->take(static_cast<float*>(output), frames);
     return 0;
   }
 
   std::unique_ptr<RtAudio> audio_;
-  FrameQueue queue_;
-  unsigned channels_ = 2;
 };
 
 }  // namespace
