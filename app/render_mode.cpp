@@ -5,11 +5,11 @@
 #include <cmath>
 #include <ostream>
 
+#include "application/files/windowless_score.h"
 #include "csound/playable_score.h"
 #include "csound/render.h"
-#include "scorefile/file_io.h"
-#include "scorefile/score_writer.h"
-#include "scorefile/windowless_score.h"
+#include "filesystem/file_io.h"
+#include "scoreformat/score_writer.h"
 
 namespace quaverly {
 

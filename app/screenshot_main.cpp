@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "entry/key_map.h"
+#include "model/key_map.h"
 #include "ui/app_icon.h"
 #include "ui/editor.h"
 #include "ui/grid_stack.h"

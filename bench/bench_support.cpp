@@ -1,30 +1,14 @@
 #include "bench_support.h"
 
-#include <deque>
 #include <fstream>
 #include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "score_generator.h"
+#include "support/scripted_ports.h"
 
 namespace quaverly::bench {
-
-struct QuietPlatform : MessageBoxPort, FileDialogPort, AudioPort, PicturePort, AppPort {
-  MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
-  std::optional<std::string> ask(const FileDialogRequest&) override {
-    if (answers.empty()) return std::nullopt;
-    auto a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  bool musicStart() override { return true; }
-  void soundStart() override {}
-  Picture loadKeyboardPicture(const std::string&) override { return listPicture(PictureList::Keyboard, 1); }
-  std::string programFolder() const override { return "."; }
-  void quit() override {}
-  std::deque<std::string> answers;
-};
 
 namespace {
 
@@ -70,14 +54,14 @@ const std::filesystem::path& scoreFile(long notes) {
   return it->second;
 }
 
-BenchForm::BenchForm() : ports_(std::make_unique<QuietPlatform>()) {
-  form_ = std::make_unique<MainWindow>(Platform{ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
+BenchForm::BenchForm() : ports_(std::make_unique<testing::ScriptedPlatform>()) {
+  form_ = std::make_unique<MainWindow>(ports_->platform());
   form_->start();
 }
 
 BenchForm::~BenchForm() = default;
 
-void BenchForm::answerFileDialog(const std::string& path) { ports_->answers.push_back(path); }
+void BenchForm::answerFileDialog(const std::string& path) { ports_->files.answers.push_back(path); }
 
 void fillTrack(MainWindow& form, long columns) {
   Grid& grid = form.trackGrids(1);

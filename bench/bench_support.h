@@ -1,11 +1,15 @@
 #pragma once
 // What the benchmarks share: generated score files on disk and a started
-// main window on quiet ports.
+// main window on the scripted ports of the testing library.
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
+
+namespace quaverly::testing {
+struct ScriptedPlatform;
+}
 
 namespace quaverly::bench {
 
@@ -17,8 +21,6 @@ const std::string& scoreText(long notes);
 const std::filesystem::path& scoreFile(long notes);
 std::filesystem::path scratchFile(const std::string& name);
 
-// Ports that answer at once and show nothing.
-struct QuietPlatform;
 class BenchForm {
  public:
   BenchForm();
@@ -28,7 +30,7 @@ class BenchForm {
   void answerFileDialog(const std::string& path);
 
  private:
-  std::unique_ptr<QuietPlatform> ports_;
+  std::unique_ptr<testing::ScriptedPlatform> ports_;
   std::unique_ptr<MainWindow> form_;
 };
 

@@ -11,10 +11,10 @@
 
 #include "bench_sizes.h"
 #include "bench_support.h"
-#include "core/track_grid.h"
-#include "entry/key_map.h"
-#include "scorefile/score_parser.h"
-#include "scorefile/score_writer.h"
+#include "model/key_map.h"
+#include "model/track_grid.h"
+#include "scoreformat/score_parser.h"
+#include "scoreformat/score_writer.h"
 
 namespace quaverly::bench {
 namespace {

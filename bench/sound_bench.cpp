@@ -16,7 +16,7 @@
 #include "bench_support.h"
 #include "csound/player.h"
 #include "csound/render.h"
-#include "entry/key_map.h"
+#include "model/key_map.h"
 #include "paced_output.h"
 #include "play/play_controls.h"
 #include "window_support.h"

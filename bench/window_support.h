@@ -3,7 +3,7 @@
 // until it is idle, and its grid in front painted.
 #include <memory>
 
-#include "core/ports/audio.h"
+#include "support/scripted_ports.h"
 #include "ui/editor.h"
 #include "ui/grid_view.h"
 
@@ -19,10 +19,7 @@ class BenchWindow {
   void settle();
 
  private:
-  struct SilentAudio : AudioPort {
-    bool musicStart() override { return true; }
-    void soundStart() override {}
-  } audio_;
+  testing::ScriptedAudio audio_;
   std::unique_ptr<ui::Editor> editor_;
 };
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "scorefile/score_builder.h"
-#include "scorefile/score_parser.h"
-#include "scorefile/windowless_score.h"
+#include "application/files/score_builder.h"
+#include "application/files/windowless_score.h"
+#include "scoreformat/score_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quaverly;

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/track_grid.h"
-#include "scorefile/score_builder.h"
-#include "scorefile/score_parser.h"
-#include "scorefile/score_writer.h"
-#include "scorefile/windowless_score.h"
+#include "application/files/score_builder.h"
+#include "application/files/windowless_score.h"
+#include "model/track_grid.h"
+#include "scoreformat/score_parser.h"
+#include "scoreformat/score_writer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/note_table.h"
-#include "core/number_text.h"
+#include "model/note_table.h"
+#include "model/number_text.h"
 
 namespace quaverly::bench {
 

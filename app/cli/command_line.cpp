@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/version.h"
+#include "model/version.h"
 
 namespace quaverly::cli {
 

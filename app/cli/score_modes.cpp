@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <iostream>
 
+#include "application/files/score_files.h"
+#include "application/files/score_json.h"
+#include "application/files/windowless_score.h"
 #include "cli/sheet_json.h"
-#include "scorefile/file_io.h"
-#include "scorefile/score_files.h"
-#include "scorefile/score_json.h"
-#include "scorefile/windowless_score.h"
+#include "filesystem/file_io.h"
 
 namespace quaverly::cli {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/number_text.h"
+#include "model/number_text.h"
 
 namespace quaverly::cli {
 

@@ -1,11 +1,11 @@
 #pragma once
-// Reading the JSON form of a score (see scorefile/score_json.h) into a
+// Reading the JSON form of a score (see application/files/score_json.h) into a
 // sheet, with Qt's JSON parser. Every key is checked: a key the form does not
 // know is refused rather than ignored, so a misspelt one is not lost silently.
 #include <QByteArray>
 #include <string>
 
-#include "scorefile/score_sheet.h"
+#include "application/files/score_sheet.h"
 
 namespace quaverly::cli {
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "assets/pictures.h"
-#include "entry/key_map.h"
+#include "model/key_map.h"
 
 namespace quaverly::assets {
 namespace {

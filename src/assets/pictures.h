@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "core/controls/picture.h"
+#include "model/controls/picture.h"
 
 namespace quaverly::assets {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/controls/picture.h"
+#include "model/controls/picture.h"
 
 namespace quaverly::assets {
 

@@ -4,7 +4,7 @@
 // through them; they are opened with the main window and on every New.
 #include <memory>
 
-#include "core/ports/audio.h"
+#include "model/ports/audio.h"
 
 namespace quaverly {
 

@@ -7,7 +7,7 @@
 #include "csound/csound_session.h"
 #include "csound/playable_score.h"
 #include "csound/score_loading.h"
-#include "scorefile/score_fields.h"
+#include "scoreformat/score_fields.h"
 
 namespace quaverly::csound {
 

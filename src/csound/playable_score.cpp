@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "scorefile/score_fields.h"
+#include "scoreformat/score_fields.h"
 
 namespace quaverly::csound {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/track_grid.h"
-#include "scorefile/score_fields.h"
+#include "model/track_grid.h"
+#include "scoreformat/score_fields.h"
 
 namespace quaverly::csound {
 

@@ -4,7 +4,7 @@
 // to (beats, which are seconds at the score's 60 beats per minute).
 #include <vector>
 
-#include "core/controls/grid.h"
+#include "model/controls/grid.h"
 
 namespace quaverly::csound {
 

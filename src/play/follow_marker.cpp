@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 
 namespace quaverly::play {
 

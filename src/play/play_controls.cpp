@@ -9,13 +9,13 @@
 #include <set>
 #include <thread>
 
-#include "core/track_grid.h"
 #include "csound/playable_score.h"
 #include "csound/score_timeline.h"
+#include "filesystem/file_io.h"
+#include "model/track_grid.h"
 #include "play/csound_output_window.h"
-#include "scorefile/file_io.h"
-#include "scorefile/score_fields.h"
-#include "scorefile/score_writer.h"
+#include "scoreformat/score_fields.h"
+#include "scoreformat/score_writer.h"
 #include "ui/grid_stack.h"
 
 namespace quaverly::play {

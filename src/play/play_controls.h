@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 #include "csound/audio_output.h"
 #include "csound/audition.h"
 #include "csound/message_log.h"

@@ -4,7 +4,7 @@
 // the window all go to the model, whose handlers hide it again.
 #include <QDialog>
 
-#include "core/about_window.h"
+#include "application/about_window.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 #include "ui/window_frame.h"

@@ -4,7 +4,7 @@
 // being typed in loses the focus (and commits) before the click arrives.
 #include <QPushButton>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "core/controls/control.h"
+#include "model/controls/control.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

@@ -7,8 +7,8 @@
 #include <span>
 #include <variant>
 
-#include "core/controls/control_table.h"
-#include "core/main_window_controls.h"
+#include "application/main_window_controls.h"
+#include "model/controls/control_table.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 

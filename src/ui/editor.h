@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_app.h"
 #include "ui/qt_file_dialog.h"

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <map>
 
-#include "core/controls/grid_array.h"
+#include "model/controls/grid_array.h"
 #include "ui/grid_view.h"
 
 namespace quaverly::ui {

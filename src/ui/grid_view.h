@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/controls/grid.h"
+#include "model/controls/grid.h"
 #include "ui/column_edges.h"
 #include "ui/fitted_font.h"
 #include "ui/qt_pictures.h"

@@ -4,7 +4,7 @@
 // model's area whatever its size on screen, and clicks.
 #include <QWidget>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 

@@ -2,7 +2,7 @@
 // A separator line between two points of its container, drawn etched.
 #include <QWidget>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QSize>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 #include "ui/window_frame.h"

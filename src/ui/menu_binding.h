@@ -7,7 +7,7 @@
 #include <map>
 #include <span>
 
-#include "core/controls/control_table.h"
+#include "model/controls/control_table.h"
 
 namespace quaverly::ui {
 

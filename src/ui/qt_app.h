@@ -1,6 +1,6 @@
 #pragma once
 // The program's folder, its data files and its end, from QCoreApplication.
-#include "core/ports/platform.h"
+#include "model/ports/platform.h"
 
 namespace quaverly::ui {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/ports/file_dialog.h"
+#include "model/ports/file_dialog.h"
 
 namespace quaverly::ui {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/ports/message_box.h"
+#include "model/ports/message_box.h"
 
 namespace quaverly::ui {
 

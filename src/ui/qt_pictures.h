@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "core/ports/platform.h"
+#include "model/ports/platform.h"
 
 namespace quaverly::ui {
 

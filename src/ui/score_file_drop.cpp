@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 
 namespace quaverly::ui {
 

@@ -4,7 +4,7 @@
 // LargeChange. It takes the focus when clicked, as a button does.
 #include <QScrollBar>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

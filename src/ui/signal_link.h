@@ -4,7 +4,7 @@
 #include <QObject>
 #include <utility>
 
-#include "core/controls/signal.h"
+#include "model/controls/signal.h"
 
 namespace quaverly::ui {
 

@@ -6,7 +6,7 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include "core/controls/tab_strip.h"
+#include "model/controls/tab_strip.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

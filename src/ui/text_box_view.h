@@ -5,7 +5,7 @@
 // the focus are forwarded as the model's KeyPress and LostFocus.
 #include <QWidget>
 
-#include "core/controls/simple_controls.h"
+#include "model/controls/simple_controls.h"
 #include "ui/twip_scale.h"
 
 namespace quaverly::ui {

@@ -5,7 +5,7 @@
 #include <QSizeF>
 #include <cmath>
 
-#include "core/controls/control.h"
+#include "model/controls/control.h"
 
 namespace quaverly::ui {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "application/main_window.h"
 #include "audio/audio_services.h"
-#include "core/main_window.h"
 #include "support/scripted_ports.h"
 #include "terminal_capture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "core/version.h"
+#include "model/version.h"
 
 namespace quaverly::cli {
 namespace {

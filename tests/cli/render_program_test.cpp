@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "application/files/windowless_score.h"
 #include "csound/render.h"
-#include "scorefile/score_writer.h"
-#include "scorefile/windowless_score.h"
+#include "scoreformat/score_writer.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "application/files/score_json.h"
+#include "application/files/score_sheet.h"
+#include "application/files/windowless_score.h"
 #include "cli/sheet_json.h"
-#include "scorefile/score_json.h"
-#include "scorefile/score_sheet.h"
-#include "scorefile/windowless_score.h"
 #include "support/temp_folder.h"
 
 namespace quaverly::cli {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editing/amplitude.h"
+#include "application/editing/amplitude.h"
 #include "editing_fixture.h"
 
 namespace quaverly::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 #include "support/form_fixture.h"
 
 namespace quaverly::testing {

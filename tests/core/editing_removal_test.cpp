@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "editing/note_removal.h"
+#include "application/editing/note_removal.h"
 #include "editing_fixture.h"
+#include "model/number_text.h"
 
 namespace quaverly::testing {
 namespace {

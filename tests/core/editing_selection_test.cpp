@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/column_kind.h"
+#include "application/editing/column_kind.h"
 #include "editing_fixture.h"
 
 namespace quaverly::testing {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 #include "support/form_fixture.h"
 
 namespace quaverly::testing {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "core/note_table.h"
-#include "entry/key_map.h"
+#include "model/key_map.h"
+#include "model/note_table.h"
 
 namespace quaverly {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/number_text.h"
 #include "entry_fixture.h"
+#include "model/number_text.h"
 
 namespace quaverly::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/number_text.h"
+#include "model/number_text.h"
 
 namespace quaverly {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
-#include "core/number_text.h"
+#include "application/main_window.h"
+#include "model/number_text.h"
 #include "support/scripted_ports.h"
 
 namespace quaverly::testing {

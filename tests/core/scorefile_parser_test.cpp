@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scorefile/score_parser.h"
+#include "scoreformat/score_parser.h"
 
 namespace quaverly {
 namespace {

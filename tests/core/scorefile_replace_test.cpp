@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "scorefile/file_io.h"
+#include "filesystem/file_io.h"
 #include "scorefile_test_support.h"
 
 namespace quaverly::testing {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/number_text.h"
-#include "scorefile/score_builder.h"
-#include "scorefile/score_fields.h"
-#include "scorefile/score_parser.h"
-#include "scorefile/score_writer.h"
+#include "application/files/score_builder.h"
+#include "model/number_text.h"
 #include "scorefile_test_support.h"
+#include "scoreformat/score_fields.h"
+#include "scoreformat/score_parser.h"
+#include "scoreformat/score_writer.h"
 
 namespace quaverly::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/note_table.h"
-#include "core/number_text.h"
-#include "scorefile/score_fields.h"
-#include "scorefile/score_tables.h"
-#include "scorefile/text_decoding.h"
+#include "model/note_table.h"
+#include "model/number_text.h"
+#include "scoreformat/score_fields.h"
+#include "scoreformat/score_tables.h"
+#include "scoreformat/text_decoding.h"
 
 namespace quaverly {
 namespace {

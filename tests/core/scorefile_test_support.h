@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/track_grid.h"
-#include "scorefile/score_tables.h"
+#include "model/track_grid.h"
+#include "scoreformat/score_tables.h"
 #include "support/form_fixture.h"
 #include "support/temp_folder.h"
 

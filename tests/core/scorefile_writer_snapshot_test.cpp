@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scorefile/score_writer.h"
+#include "scoreformat/score_writer.h"
 
 namespace quaverly {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scorefile/score_writer.h"
 #include "scorefile_test_support.h"
+#include "scoreformat/score_writer.h"
 
 namespace quaverly::testing {
 namespace {

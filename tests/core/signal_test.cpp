@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/controls/signal.h"
+#include "model/controls/signal.h"
 
 namespace quaverly {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/note_table.h"
-#include "core/track_grid.h"
+#include "model/note_table.h"
+#include "model/track_grid.h"
 
 namespace quaverly {
 namespace {

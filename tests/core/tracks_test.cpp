@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/tracks.h"
+#include "application/editing/tracks.h"
 #include "support/form_fixture.h"
 
 namespace quaverly::testing {

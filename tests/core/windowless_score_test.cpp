@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "scorefile/windowless_score.h"
+#include "application/files/windowless_score.h"
 #include "scorefile_test_support.h"
 
 namespace quaverly::testing {

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <optional>
 
-#include "core/track_grid.h"
 #include "csound/message_log.h"
 #include "csound/player.h"
-#include "scorefile/score_writer.h"
+#include "model/track_grid.h"
+#include "scoreformat/score_writer.h"
 #include "sound_analysis.h"
 #include "support/capture_output.h"
 #include "support/form_fixture.h"

@@ -2,8 +2,8 @@
 // and the column that sounds at a time, to follow the sound.
 #include <gtest/gtest.h>
 
-#include "core/track_grid.h"
 #include "csound/score_timeline.h"
+#include "model/track_grid.h"
 #include "support/form_fixture.h"
 
 namespace quaverly::csound {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "csound/render.h"
-#include "entry/key_map.h"
+#include "model/key_map.h"
 #include "play/play_controls.h"
 #include "support/capture_output.h"
 #include "support/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 #include "support/scripted_ports.h"
 
 namespace quaverly::testing {

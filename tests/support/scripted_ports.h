@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ports/platform.h"
+#include "model/ports/platform.h"
 
 namespace quaverly::testing {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "entry/key_map.h"
 #include "image_probe.h"
+#include "model/key_map.h"
 
 namespace quaverly::assets {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 #include "ui/tab_strip_view.h"
 #include "window_fixture.h"
 

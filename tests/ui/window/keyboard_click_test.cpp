@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "core/note_table.h"
-#include "entry/key_map.h"
+#include "model/key_map.h"
+#include "model/note_table.h"
 #include "window_fixture.h"
 
 namespace quaverly::ui::testing {

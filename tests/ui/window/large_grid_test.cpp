@@ -1,7 +1,7 @@
 // A track of 100,000 columns opens, scrolls to its end and takes clicks there.
 #include <QScrollBar>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 #include "window_fixture.h"
 
 namespace quaverly::ui::testing {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "core/note_table.h"
+#include "model/note_table.h"
 #include "ui/control_binding.h"
 #include "ui/fitted_font.h"
 #include "window_fixture.h"

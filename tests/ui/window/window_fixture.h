@@ -9,7 +9,7 @@
 #include <memory>
 #include <ostream>
 
-#include "core/main_window.h"
+#include "application/main_window.h"
 #include "support/scripted_ports.h"
 #include "ui/grid_stack.h"
 #include "ui/grid_view.h"
