@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
 
@@ -129,6 +131,38 @@ TEST_F(PlayerTest, StopDuringAPerformanceEndsItAtOnceAndLetsTheOutputGo) {
   ASSERT_TRUE(player.play({kTwoNotes, std::nullopt, 48000, 0}, again.handler(), whyNot));
   ASSERT_TRUE(again.wait());
   EXPECT_EQ(output.opened(), 2u);
+  EXPECT_EQ(captured(*output.last()).samples, rendered(kTwoNotes).samples);
+}
+
+TEST_F(PlayerTest, StopWhileCsoundIsStillReadingTheScoreDoesNotWaitForIt) {
+  // Csound is held in the middle of reading the score (a large score takes
+  // seconds): its first message waits until the test lets it go on.
+  std::promise<void> reading;
+  std::promise<void> goOn;
+  std::shared_future<void> goneOn = goOn.get_future().share();
+  std::atomic<bool> held{false};
+  log.setListener([&](const std::string&) {
+    if (held.exchange(true)) return;
+    reading.set_value();
+    goneOn.wait();
+  });
+  ASSERT_TRUE(play(kTwoNotes));
+  ASSERT_EQ(reading.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+
+  std::future<void> stopping = std::async(std::launch::async, [&] { player.stop(); });
+  const bool stoppedWhileReading = stopping.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+  goOn.set_value();
+  ASSERT_TRUE(stoppedWhileReading) << "Stop waited for Csound to finish reading the score";
+  EXPECT_FALSE(player.playing());
+  EXPECT_TRUE(output.last()->closed);
+  EXPECT_EQ(watch.how(), How::Stopped);
+  EXPECT_EQ(output.last()->frames(), 0u);
+
+  // The next Play plays the whole score.
+  EndingWatch again;
+  std::string whyNot;
+  ASSERT_TRUE(player.play({kTwoNotes, std::nullopt, 48000, 0}, again.handler(), whyNot));
+  EXPECT_EQ(again.how(), How::Finished);
   EXPECT_EQ(captured(*output.last()).samples, rendered(kTwoNotes).samples);
 }
 
