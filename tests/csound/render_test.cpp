@@ -149,21 +149,21 @@ TEST(RenderFrom, PlaysTheNotesFromThatTimeOnMovedToTheStart) {
   EXPECT_LT(decibels(peakLevel(sound, 0, 1)), -6.0);  // one note, not two at once
 }
 
-// A mono orchestra that plays p5 times p8: the other text reaches it as p8.
+// A mono orchestra that plays p5 times p8 plus p9: the other text reaches it as p8 on.
 constexpr const char* kUsersOrchestra = R"(
 sr = 48000
 ksmps = 16
 nchnls = 1
 0dbfs = 1
 instr 1
-  out poscil(0.5, p5 * p8)
+  out poscil(0.5, p5 * p8 + p9)
 endin
 )";
 
-TEST(RenderOrchestra, TheUsersOrchestraIsUsedWithTheOtherTextAsP8) {
-  const SoundBuffer sound = render(line(1, 0, 1, "70", 440, "0", "0", "3"), kUsersOrchestra);
+TEST(RenderOrchestra, TheUsersOrchestraIsUsedWithTheOtherTextAsP8On) {
+  const SoundBuffer sound = render(line(1, 0, 1, "70", 440, "0", "0", "3 20"), kUsersOrchestra);
   EXPECT_EQ(sound.channels, 1u);
-  EXPECT_NEAR(strongestFrequencies(sound, 0.05, 0.95, 1).at(0), 1320, 13.2);
+  EXPECT_NEAR(strongestFrequencies(sound, 0.05, 0.95, 1).at(0), 1340, 13.4);
   EXPECT_NEAR(peakLevel(sound, 0, 1), 0.5, 0.01);
 }
 
