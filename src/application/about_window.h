@@ -20,7 +20,7 @@ struct AboutWindow {
 
 namespace about_window_table {
 using A = AboutWindow;
-inline constexpr ControlSpec<A> kControls[] = {
+inline constexpr ControlEntry<A> kControls[] = {
     {&A::picture, nullptr, {240, 240, 1440, 1440}, "", {}, Look::Stretched},
     {&A::titleLabel, nullptr, {1920, 240, 3135, 495}, "Quaverly", {true, 18}},
     // The caption names the version; the window writes it.
@@ -31,6 +31,6 @@ inline constexpr ControlSpec<A> kControls[] = {
 };
 }  // namespace about_window_table
 
-inline constexpr std::span<const ControlSpec<AboutWindow>> kAboutWindowControls = about_window_table::kControls;
+inline constexpr std::span<const ControlEntry<AboutWindow>> kAboutWindowControls = about_window_table::kControls;
 
 }  // namespace quaverly

@@ -84,12 +84,12 @@ struct MainWindowControls {
 namespace main_window_table {
 
 using C = MainWindowControls;
-inline constexpr FontSpec kFrameFont{true, 9.75};
-inline constexpr FontSpec kNameFont{true, 18};
+inline constexpr FontChoice kFrameFont{true, 9.75};
+inline constexpr FontChoice kNameFont{true, 18};
 inline constexpr Look kRight = Look::RightAligned;
 
 // In the order the keyboard focus moves; a frame comes before what it holds.
-inline constexpr ControlSpec<C> kControls[] = {
+inline constexpr ControlEntry<C> kControls[] = {
     {&C::trackTabs, nullptr, {120, 240, 11655, 3615}},
     {&C::keyboard, nullptr, {120, 4080, 11655, 1575}, "", {}, Look::Stretched},
 
@@ -154,7 +154,7 @@ inline constexpr ControlSpec<C> kControls[] = {
     {&C::removeNoteButton, &C::notesFrame, {600, 2760, 1815, 495}, "Remove Note"},
 };
 
-inline constexpr MenuSpec<C> kMenus[] = {
+inline constexpr MenuEntry<C> kMenus[] = {
     {&C::fileMenu, nullptr, "&File"},
     {&C::newMenuItem, &C::fileMenu, "&New"},
     {&C::openMenuItem, &C::fileMenu, "&Open"},
@@ -169,7 +169,7 @@ inline constexpr MenuSpec<C> kMenus[] = {
 
 }  // namespace main_window_table
 
-inline constexpr std::span<const ControlSpec<MainWindowControls>> kMainWindowControls = main_window_table::kControls;
-inline constexpr std::span<const MenuSpec<MainWindowControls>> kMainWindowMenus = main_window_table::kMenus;
+inline constexpr std::span<const ControlEntry<MainWindowControls>> kMainWindowControls = main_window_table::kControls;
+inline constexpr std::span<const MenuEntry<MainWindowControls>> kMainWindowMenus = main_window_table::kMenus;
 
 }  // namespace quaverly

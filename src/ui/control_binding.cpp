@@ -6,10 +6,10 @@
 
 namespace quaverly::ui {
 
-QFont fontFor(const FontSpec& fontSpec) {
+QFont fontFor(const FontChoice& choice) {
   QFont font = QApplication::font();
-  font.setPointSizeF(fontSpec.points);
-  font.setBold(fontSpec.bold);
+  font.setPointSizeF(choice.points);
+  font.setBold(choice.bold);
   return font;
 }
 

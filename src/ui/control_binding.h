@@ -11,7 +11,7 @@ namespace quaverly::ui {
 
 // The desktop's sans-serif font at the model's size and weight; the design's
 // "MS Sans Serif" maps to it.
-QFont fontFor(const FontSpec& fontSpec);
+QFont fontFor(const FontChoice& choice);
 
 Qt::Alignment horizontalAlignment(Alignment a);
 

@@ -29,17 +29,17 @@ QWidget* makeView(TabStrip& model, const QtPictures& pictures, TwipScale scale, 
 using ControlViews = std::map<const Control*, QWidget*>;
 
 template <class Controls>
-ControlViews makeControlViews(Controls& controls, std::span<const ControlSpec<Controls>> table,
+ControlViews makeControlViews(Controls& controls, std::span<const ControlEntry<Controls>> table,
                               const QtPictures& pictures, TwipScale scale, QWidget* client) {
   ControlViews views;
-  for (const ControlSpec<Controls>& spec : table) {
-    QWidget* parent = spec.container ? views.at(&(controls.*spec.container)) : client;
+  for (const ControlEntry<Controls>& entry : table) {
+    QWidget* parent = entry.container ? views.at(&(controls.*entry.container)) : client;
     std::visit(
         [&](auto member) {
           auto& control = controls.*member;
           views[&control] = makeView(control, pictures, scale, parent);
         },
-        spec.control);
+        entry.control);
   }
   return views;
 }

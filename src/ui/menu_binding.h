@@ -18,12 +18,12 @@ void addMenuItem(QMenu* menu, MenuItem& item);
 
 // The menus of a menu table, in its order.
 template <class Controls>
-void addMenus(QMenuBar* bar, Controls& controls, std::span<const MenuSpec<Controls>> menus) {
+void addMenus(QMenuBar* bar, Controls& controls, std::span<const MenuEntry<Controls>> menus) {
   std::map<const MenuItem*, QMenu*> made;
-  for (const MenuSpec<Controls>& spec : menus) {
-    MenuItem& item = controls.*spec.item;
-    if (spec.menu)
-      addMenuItem(made.at(&(controls.*spec.menu)), item);
+  for (const MenuEntry<Controls>& entry : menus) {
+    MenuItem& item = controls.*entry.item;
+    if (entry.menu)
+      addMenuItem(made.at(&(controls.*entry.menu)), item);
     else
       made[&item] = addMenu(bar, item);
   }

@@ -9,10 +9,10 @@ namespace quaverly {
 
 enum class Alignment { Left, Right, Center };
 
-struct FontSpec {
+struct FontChoice {
   bool bold = false;
   double points = 8.25;  // the desktop's default dialog font size
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
 class Control {
@@ -44,8 +44,8 @@ class Control {
   bool Enabled() const { return enabled_; }
   void setEnabled(bool v) { set(enabled_, v); }
 
-  const FontSpec& font() const { return font_; }
-  void setFont(FontSpec f) { set(font_, f); }
+  const FontChoice& font() const { return font_; }
+  void setFont(FontChoice f) { set(font_, f); }
 
   // The frame that holds the control; null for the window's client area.
   Control* container() const { return container_; }
@@ -67,7 +67,7 @@ class Control {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
-  FontSpec font_;
+  FontChoice font_;
   Control* container_ = nullptr;
 };
 

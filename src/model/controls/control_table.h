@@ -28,14 +28,14 @@ enum class Look {
 };
 
 template <class Controls>
-struct ControlSpec {
+struct ControlEntry {
   using Member = std::variant<Frame Controls::*, Label Controls::*, TextBox Controls::*, Button Controls::*,
                               Image Controls::*, Line Controls::*, ScrollBar Controls::*, TabStrip Controls::*>;
   Member control;
   Frame Controls::*container = nullptr;  // null: the window's client area
   Place place;
   const char* caption = "";  // a text box's first text
-  FontSpec font = {};
+  FontChoice font = {};
   Look look = Look::Plain;
 
   Alignment alignment() const {
@@ -45,7 +45,7 @@ struct ControlSpec {
 
 // A menu of the menu bar (no menu above it) or an item of a menu.
 template <class Controls>
-struct MenuSpec {
+struct MenuEntry {
   MenuItem Controls::*item;
   MenuItem Controls::*menu;  // null for a menu of the bar
   const char* caption;       // "-" is a separator
@@ -53,48 +53,48 @@ struct MenuSpec {
 
 namespace control_table_detail {
 
-inline void setUp(Control& c, const Place& p, const FontSpec& font) {
+inline void setUp(Control& c, const Place& p, const FontChoice& font) {
   c.Move(p.left, p.top, p.width, p.height);
   c.setFont(font);
 }
-template <class Spec>
-void setUp(Frame& c, const Spec& s) {
+template <class Entry>
+void setUp(Frame& c, const Entry& s) {
   setUp(c, s.place, s.font);
   c.setCaption(s.caption);
 }
-template <class Spec>
-void setUp(Label& c, const Spec& s) {
+template <class Entry>
+void setUp(Label& c, const Entry& s) {
   setUp(c, s.place, s.font);
   c.setCaption(s.caption);
   c.setAlignment(s.alignment());
 }
-template <class Spec>
-void setUp(TextBox& c, const Spec& s) {
+template <class Entry>
+void setUp(TextBox& c, const Entry& s) {
   setUp(c, s.place, s.font);
   c.setText(s.caption);
   c.setAlignment(s.alignment());
   c.setMultiLine(s.look == Look::MultiLine);
 }
-template <class Spec>
-void setUp(Button& c, const Spec& s) {
+template <class Entry>
+void setUp(Button& c, const Entry& s) {
   setUp(c, s.place, s.font);
   c.setCaption(s.caption);
 }
-template <class Spec>
-void setUp(Image& c, const Spec& s) {
+template <class Entry>
+void setUp(Image& c, const Entry& s) {
   setUp(c, s.place, s.font);
   c.setStretch(s.look == Look::Stretched);
 }
-template <class Spec>
-void setUp(Line& c, const Spec& s) {
+template <class Entry>
+void setUp(Line& c, const Entry& s) {
   c.setPoints(s.place.left, s.place.top, s.place.width, s.place.height);
 }
-template <class Spec>
-void setUp(ScrollBar& c, const Spec& s) {
+template <class Entry>
+void setUp(ScrollBar& c, const Entry& s) {
   setUp(c, s.place, s.font);
 }
-template <class Spec>
-void setUp(TabStrip& c, const Spec& s) {
+template <class Entry>
+void setUp(TabStrip& c, const Entry& s) {
   setUp(c, s.place, s.font);
 }
 
@@ -103,26 +103,26 @@ void setUp(TabStrip& c, const Spec& s) {
 // Sets every control of the table up: its container, place, caption, font
 // and the rest of its row.
 template <class Controls>
-void setUpControls(Controls& controls, std::span<const ControlSpec<Controls>> table) {
-  for (const ControlSpec<Controls>& spec : table)
+void setUpControls(Controls& controls, std::span<const ControlEntry<Controls>> table) {
+  for (const ControlEntry<Controls>& entry : table)
     std::visit(
         [&](auto member) {
           auto& control = controls.*member;
-          if (spec.container) control.setContainer(&(controls.*spec.container));
-          control_table_detail::setUp(control, spec);
+          if (entry.container) control.setContainer(&(controls.*entry.container));
+          control_table_detail::setUp(control, entry);
         },
-        spec.control);
+        entry.control);
 }
 
 template <class Controls>
-void setUpMenus(Controls& controls, std::span<const MenuSpec<Controls>> menus) {
-  for (const MenuSpec<Controls>& spec : menus) (controls.*spec.item).setCaption(spec.caption);
+void setUpMenus(Controls& controls, std::span<const MenuEntry<Controls>> menus) {
+  for (const MenuEntry<Controls>& entry : menus) (controls.*entry.item).setCaption(entry.caption);
 }
 
 // The control a row names.
 template <class Controls>
-Control& controlOf(Controls& controls, const ControlSpec<Controls>& spec) {
-  return std::visit([&](auto member) -> Control& { return controls.*member; }, spec.control);
+Control& controlOf(Controls& controls, const ControlEntry<Controls>& entry) {
+  return std::visit([&](auto member) -> Control& { return controls.*member; }, entry.control);
 }
 
 }  // namespace quaverly
