@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "csound/csound_session.h"
-#include "csound/file_in_place.h"
 #include "csound/score_loading.h"
+#include "filesystem/file_in_place.h"
 
 namespace quaverly::csound {
 

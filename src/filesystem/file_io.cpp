@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "filesystem/replace_steps.h"
+
 namespace quaverly {
 
 namespace {
 
-std::string reason(int error) { return std::generic_category().message(error); }
+using replace_steps::reason;
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
@@ -129,13 +131,6 @@ FileReplacement writeThrough(const std::filesystem::path& target, const std::str
   return result;
 }
 
-// The mode a new file gets from the process's umask.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
@@ -172,11 +167,7 @@ FileReplacement replaceFileContents(const std::string& path, std::string_view by
   FileReplacement result;
   std::error_code ec;
   // Replace what a link points to, not the link itself.
-  fs::path target(path);
-  if (fs::is_symlink(target, ec)) {
-    const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
-  }
+  const fs::path target = replace_steps::resolvedTarget(path);
   if (fs::is_directory(target, ec)) {
     result.error = reason(EISDIR);
     return result;
@@ -189,9 +180,9 @@ FileReplacement replaceFileContents(const std::string& path, std::string_view by
     if (!result.error.empty()) return result;
   }
 
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  FileDescriptor fd(::mkstemp(temporary.data()));
+  const replace_steps::Temporary made = replace_steps::makeTemporaryBeside(target);
+  const std::string& temporary = made.path;
+  FileDescriptor fd(made.fd);
   if (fd.get() < 0) {
     result.error = reason(errno);
     return result;
@@ -212,15 +203,13 @@ FileReplacement replaceFileContents(const std::string& path, std::string_view by
     if (existed && ::fstat(fd.get(), &copy) == 0 && copy.st_gid != old.st_gid && ::fchown(fd.get(), -1, old.st_gid) != 0)
       throughOldFile = S_ISREG(old.st_mode);
   }
-  if (!throughOldFile && ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : newFileMode()) != 0) return fail(errno);
+  if (!throughOldFile && ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : replace_steps::newFileMode()) != 0) return fail(errno);
   if (::fsync(fd.get()) != 0) return fail(errno);
   if (fd.close() != 0) return fail(errno);
   if (throughOldFile) return writeThrough(target, temporary, bytes, writeAt);
 
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
-  // The new name is durable once the folder is; a failure here loses nothing.
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  replace_steps::syncFolderOf(target);
   return result;
 }
 

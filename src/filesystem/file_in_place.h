@@ -4,7 +4,7 @@
 // nothing at the chosen name (and an older file there as it was).
 #include <string>
 
-namespace quaverly::csound {
+namespace quaverly {
 
 class FileInPlace {
  public:
@@ -31,4 +31,4 @@ class FileInPlace {
   bool placed_ = false;
 };
 
-}  // namespace quaverly::csound
+}  // namespace quaverly
