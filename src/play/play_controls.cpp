@@ -188,15 +188,23 @@ void PlayControls::play(bool fromSelectedColumn) {
   followTimer_.start();
 }
 
-void PlayControls::stop() { player_.stop(); }
+void PlayControls::stop() {
+  player_.stop();
+  // Stopped now, even when Csound is still reading the score and tells of its end later.
+  stopped();
+}
+
+void PlayControls::stopped() {
+  followTimer_.stop();
+  marker_.hide();
+  stopAction_->setEnabled(false);
+}
 
 void PlayControls::ended(const csound::Player::Ending& ending) {
   // A newer performance may have begun since this one ended.
   if (player_.playing()) return;
-  followTimer_.stop();
-  marker_.hide();
   player_.stop();
-  stopAction_->setEnabled(false);
+  stopped();
   if (ending.how == csound::Player::Ending::How::Failed)
     warn(kPlayTitle, "Csound could not play the score:\n\n" + ending.error +
                          "\n\nThe Csound output window (Play menu) shows all that Csound said.");

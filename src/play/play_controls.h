@@ -49,6 +49,7 @@ class PlayControls : public QObject {
  private:
   void play(bool fromSelectedColumn);
   void stop();
+  void stopped();
   void ended(const csound::Player::Ending& ending);
   void follow();
   void setHearNotes(bool on);

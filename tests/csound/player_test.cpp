@@ -164,6 +164,7 @@ TEST_F(PlayerTest, StopWhileCsoundIsStillReadingTheScoreDoesNotWaitForIt) {
   ASSERT_TRUE(player.play({kTwoNotes, std::nullopt, 48000, 0}, again.handler(), whyNot));
   EXPECT_EQ(again.how(), How::Finished);
   EXPECT_EQ(captured(*output.last()).samples, rendered(kTwoNotes).samples);
+  log.setListener({});  // the first performance's thread may still be telling it
 }
 
 TEST_F(PlayerTest, PlayWhilePlayingStopsTheFirstPerformance) {

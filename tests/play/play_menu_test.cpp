@@ -5,6 +5,9 @@
 
 #include <QMenuBar>
 #include <QPushButton>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "csound/rtaudio_output.h"
 #include "play/csound_output_window.h"
@@ -69,6 +72,39 @@ TEST_F(PlayTest, StopEndsThePerformanceAtOnce) {
   EXPECT_TRUE(output.last()->closed);
   EXPECT_EQ(output.last()->frames(), 24000u);
   EXPECT_EQ(controls->marker().widget(), nullptr);
+}
+
+TEST_F(PlayTest, StopWhileCsoundIsStillReadingTheScoreIsDoneAtOnce) {
+  putNotes(1, {kA1});
+  // Csound is held in the middle of reading the score (a large score takes
+  // seconds): its first message waits until the test lets it go on, or a
+  // minute has passed.
+  std::promise<void> reading;
+  std::promise<void> goOn;
+  std::shared_future<void> goneOn = goOn.get_future().share();
+  std::atomic<bool> held{false}, waitedInVain{false};
+  controls->log().setListener([&](const std::string&) {
+    if (held.exchange(true)) return;
+    reading.set_value();
+    waitedInVain = goneOn.wait_for(std::chrono::minutes(1)) == std::future_status::timeout;
+  });
+  action("playAction")->trigger();
+  ASSERT_EQ(reading.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+
+  action("stopAction")->trigger();
+  EXPECT_FALSE(waitedInVain) << "Stop waited for Csound to finish reading the score";
+  EXPECT_FALSE(controls->player().playing());
+  EXPECT_FALSE(action("stopAction")->isEnabled());
+  EXPECT_TRUE(output.last()->closed);
+  EXPECT_EQ(output.last()->frames(), 0u);
+  goOn.set_value();
+
+  // Play plays the whole score again.
+  action("playAction")->trigger();
+  ASSERT_TRUE(waitUntilStopped());
+  EXPECT_NEAR(heard().frames() / 48000.0, 1.0, 0.01);
+  EXPECT_TRUE(messageTexts().empty());
+  controls->log().setListener({});  // the first performance's thread may still be telling it
 }
 
 TEST_F(PlayTest, TheSoundingColumnIsMarkedAndScrolledIntoSight) {
