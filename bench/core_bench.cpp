@@ -122,19 +122,25 @@ void note_insert_at_1(benchmark::State& state) {
   if (grid.Cols() != cols) state.SkipWithError("the track did not come back to its length");
 }
 
+// Remove Note of count columns from column 1, timed; the track must be
+// count columns shorter afterwards.
+void timeRemovalFromStart(benchmark::State& state, MainWindow& form, Grid& grid, int count) {
+  const int cols = grid.Cols();
+  const Stopwatch watch;
+  grid.setCol(1);
+  grid.setColSel(count);
+  form.removeSelection();
+  state.SetIterationTime(watch.seconds());
+  if (grid.Cols() != cols - count) state.SkipWithError("Remove Note removed the wrong number of columns");
+}
+
 // Remove Note of one column at column 1 of a track of N notes; a note
 // inserted there again outside the figure keeps the length.
 void remove_one(benchmark::State& state) {
   MainWindow& form = formWithTrack(state.range(0));
   Grid& grid = form.trackGrids(1);
-  const int cols = grid.Cols();
   for (auto _ : state) {
-    const Stopwatch watch;
-    grid.setCol(1);
-    grid.setColSel(1);
-    form.removeSelection();
-    state.SetIterationTime(watch.seconds());
-    if (grid.Cols() != cols - 1) state.SkipWithError("Remove Note removed nothing");
+    timeRemovalFromStart(state, form, grid, 1);
     form.setEntryMode(EntryMode::Insert);
     grid.setCol(1);
     form.putColumn(grid, 40, 40);
@@ -146,14 +152,8 @@ void remove_one(benchmark::State& state) {
 void remove_1000(benchmark::State& state) {
   MainWindow& form = formWithTrack(state.range(0));
   Grid& grid = form.trackGrids(1);
-  const int cols = grid.Cols();
   for (auto _ : state) {
-    const Stopwatch watch;
-    grid.setCol(1);
-    grid.setColSel(1000);
-    form.removeSelection();
-    state.SetIterationTime(watch.seconds());
-    if (grid.Cols() != cols - 1000) state.SkipWithError("Remove Note removed the wrong number of columns");
+    timeRemovalFromStart(state, form, grid, 1000);
     fillTrack(form, 1000);
   }
 }
