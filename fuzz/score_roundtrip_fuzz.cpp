@@ -1,6 +1,7 @@
 // Whatever the parser accepts, built into tracks and written out again,
 // reads back as the same notes: the writer mirrors the reader. A score the
-// writer refuses must say why; what it writes must read.
+// writer refuses must say why; what it writes must read, and must be written
+// again the same once opened.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,5 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedScore second = parseScore(text.value());
   if (!second.ok()) std::abort();
   if (notesOf(second.value()) != notesOf(first.value())) std::abort();
+  // What Save wrote is what Save writes again once opened: the rests it put
+  // in the gaps and the starts it gave come back the same.
+  WindowlessScore reopened;
+  buildScore(reopened.form(), second.value());
+  const ScoreText again = scoreText(snapshotOf(reopened.form().tracks));
+  if (!again.ok() || again.value() != text.value()) std::abort();
   return 0;
 }
