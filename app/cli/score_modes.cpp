@@ -65,9 +65,9 @@ int buildScoreFromJson(const ModeCall& call) {
   if (!file.ok()) return refused(call, jsonRefusal(in, sentence(file.error())));
   const std::string& bytes = file.value();
   const SheetReading reading = readSheetJson(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!reading.ok()) return refused(call, jsonRefusal(in, reading.error));
+  if (!reading.ok()) return refused(call, jsonRefusal(in, reading.error()));
   WindowlessScore score;
-  if (const std::string refusal = buildSheet(score.form(), reading.sheet); !refusal.empty())
+  if (const std::string refusal = buildSheet(score.form(), reading.value()); !refusal.empty())
     return refused(call, jsonRefusal(in, refusal));
   if (const std::string refusal = score.save(localPath(call.option(QStringLiteral("output")))); !refusal.empty())
     return refused(call, refusal);

@@ -112,19 +112,15 @@ std::string position(const QByteArray& json, qsizetype offset) {
 }  // namespace
 
 SheetReading readSheetJson(const QByteArray& json) {
-  SheetReading reading;
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-  if (error.error != QJsonParseError::NoError) {
-    reading.error = position(json, error.offset) + ": " + error.errorString().toStdString();
-    return reading;
-  }
+  if (error.error != QJsonParseError::NoError)
+    return failure(position(json, error.offset) + ": " + error.errorString().toStdString());
   try {
-    reading.sheet = sheetOf(document);
+    return sheetOf(document);
   } catch (const JsonError& e) {
-    reading.error = e.why;
+    return failure(e.why);
   }
-  return reading;
 }
 
 }  // namespace quaverly::cli

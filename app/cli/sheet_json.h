@@ -6,14 +6,13 @@
 #include <string>
 
 #include "application/files/score_sheet.h"
+#include "model/result.h"
 
 namespace quaverly::cli {
 
-struct SheetReading {
-  ScoreSheet sheet;
-  std::string error;  // where and why ("Line 3, column 7: ..." or "tracks[0].number: ..."); empty when read
-  bool ok() const { return error.empty(); }
-};
+// The sheet, or where and why it was refused ("Line 3, column 7: ..." or
+// "tracks[0].number: ...").
+using SheetReading = Result<ScoreSheet, std::string>;
 
 SheetReading readSheetJson(const QByteArray& json);
 

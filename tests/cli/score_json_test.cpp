@@ -85,9 +85,9 @@ TEST_P(JsonForm, BuildsTheSameScoreBack) {
   ASSERT_EQ(opened.save(viaFile), "");
 
   const SheetReading reading = readSheetJson(QByteArray(GetParam().json));
-  ASSERT_TRUE(reading.ok()) << reading.error;
+  ASSERT_TRUE(reading.ok()) << reading.error();
   WindowlessScore built;
-  ASSERT_EQ(buildSheet(built.form(), reading.sheet), "");
+  ASSERT_EQ(buildSheet(built.form(), reading.value()), "");
   EXPECT_EQ(scoreJson(built.form()), GetParam().json);
   ASSERT_EQ(built.save(viaJson), "");
   EXPECT_EQ(readBytes(viaJson), readBytes(viaFile));
@@ -111,9 +111,9 @@ class JsonColumnsLeftOut : public ::testing::TestWithParam<Derived> {};
 TEST_P(JsonColumnsLeftOut, AreMadeAsAClickMakesThem) {
   const std::string json = std::string(R"({"tracks": [{"number": 1, "columns": [)") + GetParam().given + "]}]}";
   const SheetReading reading = readSheetJson(QByteArray::fromStdString(json));
-  ASSERT_TRUE(reading.ok()) << reading.error;
+  ASSERT_TRUE(reading.ok()) << reading.error();
   WindowlessScore built;
-  ASSERT_EQ(buildSheet(built.form(), reading.sheet), "");
+  ASSERT_EQ(buildSheet(built.form(), reading.value()), "");
   const std::string printed = scoreJson(built.form());
   const std::string line = std::string("    ") + GetParam().expected + "\n";
   EXPECT_NE(printed.find(line), std::string::npos) << printed;
@@ -150,10 +150,10 @@ class JsonRefused : public ::testing::TestWithParam<Refused> {};
 // A refusal says where and why, and the score stays as it was.
 TEST_P(JsonRefused, SaysWhereAndWhyAndChangesNothing) {
   const SheetReading reading = readSheetJson(QByteArray(GetParam().json));
-  std::string why = reading.error;
+  std::string why = reading.ok() ? std::string() : reading.error();
   WindowlessScore built;
   const std::string before = scoreJson(built.form());
-  if (reading.ok()) why = buildSheet(built.form(), reading.sheet);
+  if (reading.ok()) why = buildSheet(built.form(), reading.value());
   EXPECT_NE(why.find(GetParam().says), std::string::npos) << why;
   EXPECT_EQ(scoreJson(built.form()), before);
 }
