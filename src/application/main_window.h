@@ -4,11 +4,13 @@
 // the subsystem folders (core, entry, editing, scorefile) as functions on
 // plain data. Every control event reaches an operation through the one
 // event table in main_window_events.cpp.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "application/main_window_controls.h"
+#include "model/history/edit_history.h"
 #include "model/note_entry.h"
 #include "model/ports/platform.h"
 #include "model/track_grid.h"
@@ -30,12 +32,15 @@ class MainWindow : public MainWindowControls {
   int lastTrack = 1;
   std::string fileName;
   float mouseX = 0, mouseY = 0;
+  // Every change of the score since New, for Undo and Redo.
+  EditHistory history;
 
   // ---- The window ----
   // Starts the audio services, shows the window and begins a score of one empty track.
   void start();
   // The layout rule: the tab strip, the keyboard and the grids follow the window's width.
   void layOut();
+  // Begins an empty score; the history of the last one is forgotten.
   void newScore();
   void quit();
   void showAbout();
@@ -82,6 +87,21 @@ class MainWindow : public MainWindowControls {
   // refusal shows Open's message, and the file becomes the one Save writes to.
   void openFile(const std::string& path);
 
+  // ---- Undo and redo ----
+  // Takes back the last change (or makes the last one taken back again) and
+  // shows where it was made: its track, its place in the grid and the
+  // selected note in the panel.
+  void undo();
+  void redo();
+  // Where the user works now: the selected tab, its grid's current cell and
+  // selected range, the selected note.
+  EditPlace currentPlace() const;
+  // Replaces the score as a whole, as one step of the history: `build` puts
+  // the new score on screen (through New, Add Track, ...) and says whether
+  // it did; when it did not, the score that was on screen comes back as it
+  // was. Undo brings back the replaced score with its file name.
+  bool replaceScore(const std::string& label, const std::function<bool()>& build);
+
   // ---- Shared operations ----
   // Puts a column into the grid with the window's note-entry state and boxes.
   void putColumn(Grid& grid, int pictureNo, int noteNo);
@@ -99,11 +119,21 @@ class MainWindow : public MainWindowControls {
   void startWithQuarterNotes();
   // Empties the "Selected Note" panel: a new score has no note selected.
   void clearSelectedNote();
+  ScoreTarget scoreTarget() { return {tracks, lastTrack, fileName}; }
+  // Puts the user back at a place: the tab, the grid's cells, the panel.
+  void showPlace(const EditPlace& place);
+  // Undo and Redo named after their steps, greyed when there is none.
+  void showEditMenu();
+  // Puts a column into the selected grid through `put` and records it as a step.
+  void recordPut(Grid* grid, bool rest, const std::function<void()>& put);
 
   Platform platform_;
   std::vector<Connection> connections_;
   // The connections to each loaded grid's events, dropped when it is unloaded.
   std::map<int, std::vector<Connection>> gridConnections_;
+  // Set while the program itself fills the "Selected Note" boxes to show a
+  // place: their Change events then write nothing into the grid.
+  bool fillingPanel_ = false;
 };
 
 }  // namespace quaverly

@@ -65,8 +65,8 @@ struct MainWindowControls {
   // The menus.
   MenuItem fileMenu{"fileMenu"}, newMenuItem{"newMenuItem"}, openMenuItem{"openMenuItem"},
       openSaveSeparator{"openSaveSeparator"}, saveMenuItem{"saveMenuItem"}, saveAsMenuItem{"saveAsMenuItem"},
-      saveExitSeparator{"saveExitSeparator"}, exitMenuItem{"exitMenuItem"}, helpMenu{"helpMenu"},
-      aboutMenuItem{"aboutMenuItem"};
+      saveExitSeparator{"saveExitSeparator"}, exitMenuItem{"exitMenuItem"}, editMenu{"editMenu"},
+      undoMenuItem{"undoMenuItem"}, redoMenuItem{"redoMenuItem"}, helpMenu{"helpMenu"}, aboutMenuItem{"aboutMenuItem"};
 
   AboutWindow about;
 
@@ -163,6 +163,9 @@ inline constexpr MenuEntry<C> kMenus[] = {
     {&C::saveAsMenuItem, &C::fileMenu, "Sav&e As"},
     {&C::saveExitSeparator, &C::fileMenu, "-"},
     {&C::exitMenuItem, &C::fileMenu, "E&xit"},
+    {&C::editMenu, nullptr, "&Edit"},
+    {&C::undoMenuItem, &C::editMenu, "&Undo", StandardKey::Undo},
+    {&C::redoMenuItem, &C::editMenu, "&Redo", StandardKey::Redo},
     {&C::helpMenu, nullptr, "&Help"},
     {&C::aboutMenuItem, &C::helpMenu, "A&bout"},
 };

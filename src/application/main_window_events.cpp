@@ -42,6 +42,13 @@ void MainWindow::wireEvents() {
       {attackBox.Change, [this] { editSelectedNote(kRowAttack, attackBox.Text()); }},
       {releaseBox.Change, [this] { editSelectedNote(kRowRelease, releaseBox.Text()); }},
       {miscBox.Change, [this] { editSelectedNote(kRowOther, miscBox.Text()); }},
+      // Typing into a box and leaving it is one step; coming back begins another.
+      {durationBox.LostFocus, [this] { history.endTypingRun(); }},
+      {amplitudeBox.LostFocus, [this] { history.endTypingRun(); }},
+      {frequencyBox.LostFocus, [this] { history.endTypingRun(); }},
+      {attackBox.LostFocus, [this] { history.endTypingRun(); }},
+      {releaseBox.LostFocus, [this] { history.endTypingRun(); }},
+      {miscBox.LostFocus, [this] { history.endTypingRun(); }},
       {defaultAmplitudeBox.LostFocus, [this] { commitAmplitude(); }},
       {amplitudeSlider.Change, [this] { showSliderAmplitude(); }},
 
@@ -52,9 +59,12 @@ void MainWindow::wireEvents() {
       {saveMenuItem.Click, [this] { save(); }},
       {saveAsMenuItem.Click, [this] { saveAs(); }},
       {exitMenuItem.Click, [this] { quit(); }},
+      {undoMenuItem.Click, [this] { undo(); }},
+      {redoMenuItem.Click, [this] { redo(); }},
       {aboutMenuItem.Click, [this] { showAbout(); }},
       {about.okButton.Click, [this] { closeAbout(); }},
       {about.window.Unload, [this] { closeAbout(); }},
+      {history.changed, [this] { showEditMenu(); }},
   };
   for (const auto& [signal, operation] : table) connections_.push_back(signal.connect(operation));
 

@@ -32,6 +32,7 @@ void MainWindow::start() {
   // The grid's current column is the Clef, which the boxes never write, so
   // emptying them leaves the new track as it is.
   clearSelectedNote();
+  showEditMenu();
 }
 
 void MainWindow::layOut() {
@@ -41,6 +42,8 @@ void MainWindow::layOut() {
 }
 
 void MainWindow::newScore() {
+  // A score being replaced as one step goes through New: its history stays.
+  history.clear();
   tracks.clear();
   start();
 }

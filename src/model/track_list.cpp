@@ -39,6 +39,27 @@ void TrackList::removeAt(int position) {
   tabs_.Remove(position);
 }
 
+TrackList::HeldTrack TrackList::takeAt(int position) {
+  if (position < 1 || position > tabs_.Count()) return {};
+  HeldTrack held{numberAt(position), nullptr};
+  if (held.number > 0) held.grid = grids_.take(held.number);
+  tabs_.Remove(position);
+  return held;
+}
+
+void TrackList::putAt(int position, HeldTrack track) {
+  if (!track.grid || track.number <= 0 || grids_.isLoaded(track.number)) return;
+  if (position < 1 || position > tabs_.Count() + 1) position = tabs_.Count() + 1;
+  tabs_.Insert(position);
+  tabs_.setCaption(position, trackCaption(track.number));
+  // Loaded hidden and shown afterwards, as add() does: whoever watches the
+  // array meets a grid as it meets a new one.
+  Grid& grid = *track.grid;
+  grid.setVisible(false);
+  grids_.put(track.number, std::move(track.grid));
+  grid.setVisible(true);
+}
+
 void TrackList::clear() {
   while (tabs_.Count() > 0) removeAt(1);
   // Tracks are only ever made here, in pairs; a grid without a tab would outlive the score.

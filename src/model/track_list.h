@@ -3,6 +3,7 @@
 // "Track " and its number, and the grid of the same number in the grid
 // array; they are made and removed together here, and nowhere else reads a
 // track's number from its caption.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,25 @@ class TrackList {
   // Removes every track.
   void clear();
 
+  // A track taken out whole, its grid with every cell, to be put back later.
+  struct HeldTrack {
+    int number = 0;
+    std::shared_ptr<Grid> grid;
+  };
+  // Takes the track of the tab at this position out (as removeAt does) and
+  // hands it over; an empty HeldTrack when there is none.
+  HeldTrack takeAt(int position);
+  // Puts a track taken out before back with its tab at this position (1 to
+  // count() + 1); the selected tab stays selected. Does nothing when its
+  // number is in use.
+  void putAt(int position, HeldTrack track);
+  // The grid of track n; null when there is no such track.
+  Grid* grid(int number) const { return grids_.find(number); }
+
   // The number of the track whose tab stands at this position; 0 when none.
   int numberAt(int position) const;
+  // The position of the selected tab, 0 when no tab is left.
+  int selectedPosition() const { return tabs_.SelectedIndex(); }
   // The selected track's number, 0 when no tab is left.
   int selectedNumber() const { return numberAt(tabs_.SelectedIndex()); }
   // The selected track's grid; null when no tab is left.

@@ -1,6 +1,7 @@
 #include "ui/menu_binding.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "ui/signal_link.h"
@@ -9,8 +10,18 @@ namespace quaverly::ui {
 
 namespace {
 
+QKeySequence keysOf(StandardKey key) {
+  switch (key) {
+    case StandardKey::Undo: return QKeySequence::Undo;
+    case StandardKey::Redo: return QKeySequence::Redo;
+    case StandardKey::None: break;
+  }
+  return {};
+}
+
 void bindAction(QAction* action, MenuItem& model) {
   action->setObjectName(QString::fromStdString(model.name()));
+  action->setShortcut(keysOf(model.shortcut()));
   auto apply = [action, &model] {
     action->setSeparator(model.separator());
     if (!model.separator()) action->setText(QString::fromStdString(model.Caption()));

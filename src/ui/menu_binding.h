@@ -1,7 +1,8 @@
 #pragma once
 // Menus: each entry shows its model's caption (with its "&" mnemonic), follows
 // its enabled and visible state, and a choice reaches MenuItem::userClick.
-// No entry has a shortcut key.
+// An entry has a shortcut key only when its model names one of the
+// desktop's standard keys (Undo, Redo), which takes the desktop's own sequence.
 #include <QMenu>
 #include <QMenuBar>
 #include <map>

@@ -23,10 +23,10 @@ using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 using csound::testing::strongestFrequencies;
 
-TEST_F(PlayTest, ThePlayMenuStandsBetweenFileAndHelpWithItsItems) {
+TEST_F(PlayTest, ThePlayMenuStandsBeforeHelpWithItsItems) {
   QStringList titles;
   for (QAction* a : view->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Play", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Play", "&Help"}));
   QStringList items;
   for (QAction* a : controls->menu()->actions())
     if (!a->isSeparator()) items << a->text();

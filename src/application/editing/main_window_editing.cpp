@@ -3,7 +3,7 @@
 // the editing functions.
 #include "application/editing/amplitude.h"
 #include "application/editing/note_removal.h"
-#include "application/editing/parameter_panel.h"
+#include "application/editing/main_window_panel.h"
 #include "application/editing/selection.h"
 #include "application/main_window.h"
 #include "model/number_text.h"
@@ -15,21 +15,12 @@ namespace {
 
 constexpr int kDeleteKey = 46;
 
-ParameterPanel panelOf(MainWindow& form) {
-  return {form.selectedNoteName,
-          {{{form.durationLabel, form.durationBox, kRowLength},
-            {form.amplitudeLabel, form.amplitudeBox, kRowAmplitude},
-            {form.frequencyLabel, form.frequencyBox, kRowFrequency},
-            {form.attackLabel, form.attackBox, kRowAttack},
-            {form.releaseLabel, form.releaseBox, kRowRelease},
-            {form.miscLabel, form.miscBox, kRowOther}}}};
-}
-
 }  // namespace
 
 void MainWindow::selectClickedColumn() {
   Grid* grid = tracks.selectedGrid();
   if (!grid) return;
+  history.endTypingRun();
   ParameterPanel panel = panelOf(*this);
   selectCurrentColumn(*grid, selCol, panel);
 }
@@ -40,11 +31,27 @@ void MainWindow::clearSelectedNote() {
 }
 
 void MainWindow::editSelectedNote(int row, const std::string& text) {
-  if (Grid* grid = tracks.selectedGrid()) writeParameter(*grid, row, text);
+  Grid* grid = tracks.selectedGrid();
+  if (!grid || fillingPanel_) return;
+  const EditPlace before = currentPlace();
+  const int col = grid->ColSel();
+  std::string old(grid->textAt(row, col));
+  writeParameter(*grid, row, text);
+  if (grid->textAt(row, col) != old)
+    history.recordTyping(tracks.selectedNumber(), row, col, std::move(old), text, before, currentPlace());
 }
 
 void MainWindow::removeSelection() {
-  if (Grid* grid = tracks.selectedGrid()) removeSelectedColumns(*grid);
+  Grid* grid = tracks.selectedGrid();
+  if (!grid) return;
+  const std::optional<ColumnRange> range = removalRange(*grid);
+  if (!range) return;
+  const EditPlace before = currentPlace();
+  ColumnBlock removed = ColumnBlock::copyOf(*grid, range->first, range->count);
+  removeSelectedColumns(*grid);
+  history.record(std::make_unique<ColumnsChange>(ColumnsChange::Kind::Removed, tracks.selectedNumber(), range->first,
+                                                 std::move(removed)),
+                 before, currentPlace());
 }
 
 void MainWindow::pressGridKey(int keyCode) {

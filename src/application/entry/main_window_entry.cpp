@@ -11,7 +11,24 @@ void MainWindow::pointAtKeyboard(float x, float y) { mouseX = x, mouseY = y; }
 // The click carries no position: the key lies under the last pointer position.
 void MainWindow::putKeyUnderPointer() {
   entry.noteIndex = keyAt(mouseX, mouseY);
-  if (Grid* grid = tracks.selectedGrid()) putColumn(*grid, entry.noteIndex, entry.noteIndex);
+  Grid* grid = tracks.selectedGrid();
+  if (!grid) return;
+  recordPut(grid, false, [&] { putColumn(*grid, entry.noteIndex, entry.noteIndex); });
+}
+
+void MainWindow::recordPut(Grid* grid, bool rest, const std::function<void()>& put) {
+  const EditPlace before = currentPlace();
+  const int colsBefore = grid ? grid->Cols() : 0;
+  const bool appending = entry.mode == EntryMode::Append;
+  put();
+  // Only a column really put is a step: a key between the keys puts none.
+  if (!grid || grid->Cols() <= colsBefore) return;
+  using Kind = ColumnsChange::Kind;
+  const Kind kind = rest ? (appending ? Kind::RestAdded : Kind::RestInserted)
+                         : (appending ? Kind::NoteAdded : Kind::NoteInserted);
+  history.record(
+      std::make_unique<ColumnsChange>(kind, tracks.selectedNumber(), grid->Col(), ColumnBlock::copyOf(*grid, grid->Col(), 1)),
+      before, currentPlace());
 }
 
 void MainWindow::showPaletteSelection() {
@@ -24,7 +41,8 @@ void MainWindow::chooseNoteType(NoteDuration duration) {
 }
 
 void MainWindow::putRest(NoteDuration duration) {
-  quaverly::putRest(tracks.selectedGrid(), entry, defaultTexts(), noteValue(duration));
+  Grid* grid = tracks.selectedGrid();
+  recordPut(grid, true, [&] { quaverly::putRest(grid, entry, defaultTexts(), noteValue(duration)); });
 }
 
 }  // namespace quaverly

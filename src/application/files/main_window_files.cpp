@@ -46,20 +46,30 @@ void MainWindow::open() {
 }
 
 void MainWindow::openFile(const std::string& path) {
-  if (const std::string refusal = readScoreFile(*this, path); !refusal.empty()) {
+  std::string refusal;
+  const bool opened = replaceScore("Open", [&] {
+    refusal = readScoreFile(*this, path);
+    if (!refusal.empty()) return false;
+    fileName = path;
+    startWithQuarterNotes();
+    return true;
+  });
+  if (!opened) {
     platform_.messages->show({refusal, "Open", MessageButtons::Ok, MessageIcon::Warning});
     return;
   }
-  fileName = path;
-  startWithQuarterNotes();
+  history.markClean();
 }
 
 void MainWindow::startWithQuarterNotes() { entry.choose(noteValue(NoteDuration::Quarter)); }
 
 void MainWindow::saveToCurrentFile() {
   if (fileName.empty()) return;
-  if (const std::string refusal = writeScoreFile(*this, fileName); !refusal.empty())
+  if (const std::string refusal = writeScoreFile(*this, fileName); !refusal.empty()) {
     platform_.messages->show({refusal, "Save", MessageButtons::Ok, MessageIcon::Warning});
+    return;
+  }
+  history.markClean();
 }
 
 }  // namespace quaverly

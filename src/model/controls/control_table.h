@@ -49,6 +49,7 @@ struct MenuEntry {
   MenuItem Controls::*item;
   MenuItem Controls::*menu;  // null for a menu of the bar
   const char* caption;       // "-" is a separator
+  StandardKey shortcut = StandardKey::None;
 };
 
 namespace control_table_detail {
@@ -116,7 +117,10 @@ void setUpControls(Controls& controls, std::span<const ControlEntry<Controls>> t
 
 template <class Controls>
 void setUpMenus(Controls& controls, std::span<const MenuEntry<Controls>> menus) {
-  for (const MenuEntry<Controls>& entry : menus) (controls.*entry.item).setCaption(entry.caption);
+  for (const MenuEntry<Controls>& entry : menus) {
+    (controls.*entry.item).setCaption(entry.caption);
+    (controls.*entry.item).setShortcut(entry.shortcut);
+  }
 }
 
 // The control a row names.

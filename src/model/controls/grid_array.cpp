@@ -36,6 +36,21 @@ void GridArray::Unload(int n) {
   grids_.erase(n);
 }
 
+std::shared_ptr<Grid> GridArray::take(int n) {
+  if (n == 0 || !isLoaded(n)) return nullptr;
+  unloaded(n);
+  auto it = grids_.find(n);
+  std::shared_ptr<Grid> grid = std::move(it->second);
+  grids_.erase(it);
+  return grid;
+}
+
+void GridArray::put(int n, std::shared_ptr<Grid> grid) {
+  if (n == 0 || !grid || isLoaded(n)) return;
+  grids_.emplace(n, std::move(grid));
+  loaded(n);
+}
+
 std::vector<int> GridArray::indices() const {
   std::vector<int> out;
   out.reserve(grids_.size());

@@ -28,6 +28,12 @@ class GridArray {
   // Loading an element that is loaded already returns it unchanged.
   Grid& Load(int n);
   void Unload(int n);
+  // Unloads element n but hands the grid over whole instead of destroying
+  // it; null when n is not loaded (or is the template).
+  std::shared_ptr<Grid> take(int n);
+  // Loads a grid handed over by take() as element n again, as it was; does
+  // nothing when n is loaded already.
+  void put(int n, std::shared_ptr<Grid> grid);
   int Count() const { return static_cast<int>(grids_.size()); }
 
   // The loaded element numbers in ascending order, the template included.

@@ -164,12 +164,18 @@ class ScrollBar : public Control {
   int smallChange_ = 1, largeChange_ = 1;
 };
 
+// The desktop's standard key for a menu item, which the view turns into the
+// desktop's own key sequence.
+enum class StandardKey { None, Undo, Redo };
+
 class MenuItem : public Control {
  public:
   using Control::Control;
   const std::string& Caption() const { return caption_; }
   void setCaption(std::string c) { set(caption_, c); }
   bool separator() const { return caption_ == "-"; }
+  StandardKey shortcut() const { return shortcut_; }
+  void setShortcut(StandardKey key) { set(shortcut_, key); }
   void userClick() {
     if (Enabled()) Click();
   }
@@ -177,6 +183,7 @@ class MenuItem : public Control {
 
  private:
   std::string caption_;
+  StandardKey shortcut_ = StandardKey::None;
 };
 
 // A top-level window. Width and Height are outer sizes in twips.

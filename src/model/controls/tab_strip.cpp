@@ -23,6 +23,16 @@ int TabStrip::Add() {
   return Count();
 }
 
+void TabStrip::Insert(int i) {
+  if (i < 1 || i > Count() + 1) return;
+  captions_.emplace(captions_.begin() + (i - 1));
+  if (selected_ == 0)
+    selected_ = 1;
+  else if (selected_ >= i)
+    ++selected_;
+  tabsChanged();
+}
+
 void TabStrip::Remove(int i) {
   if (i < 1 || i > Count()) return;
   captions_.erase(captions_.begin() + (i - 1));

@@ -21,6 +21,10 @@ class TabStrip : public Control {
   // Appends a tab with an empty caption and returns its index. The first tab
   // of an empty strip becomes the selected one.
   int Add();
+  // Puts a tab with an empty caption at position i (1 to Count() + 1); the
+  // tabs from i on move one to the right and the selected tab stays selected.
+  // The first tab of an empty strip becomes the selected one.
+  void Insert(int i);
   // Removes tab i. When it was the selected tab, the tab now at its position
   // (or the last tab, when it was last) becomes selected.
   void Remove(int i);

@@ -1,6 +1,7 @@
 // The window as built: every control of the inventory in its container at its
 // place and size, with its caption, and the menus.
 #include <QAction>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,21 +155,27 @@ TEST_F(WindowTest, TheTrackGridCoversTheTabStripsClientAreaBelowTheRealTabs) {
   EXPECT_FALSE(gridView(0)->isVisible());  // the template
 }
 
-TEST_F(WindowTest, TheMenusHoldTheirEntriesInOrderWithMnemonicsAndNoShortcuts) {
+TEST_F(WindowTest, TheMenusHoldTheirEntriesInOrderWithMnemonicsAndOnlyUndoAndRedoHaveShortcuts) {
   const QList<QAction*> bar = view->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->text(), "&File");
-  EXPECT_EQ(bar[1]->text(), "&Help");
+  EXPECT_EQ(bar[1]->text(), "&Edit");
+  EXPECT_EQ(bar[2]->text(), "&Help");
   auto entries = [](QAction* menu) {
     QStringList texts;
     for (QAction* a : menu->menu()->actions()) {
-      EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+      const bool standard = a->objectName() == "undoMenuItem" || a->objectName() == "redoMenuItem";
+      EXPECT_EQ(a->shortcut().isEmpty(), !standard) << a->text().toStdString();
       texts << (a->isSeparator() ? "-" : a->text());
     }
     return texts;
   };
   EXPECT_EQ(entries(bar[0]), QStringList({"&New", "&Open", "-", "Sa&ve", "Sav&e As", "-", "E&xit"}));
-  EXPECT_EQ(entries(bar[1]), QStringList({"A&bout"}));
+  EXPECT_EQ(entries(bar[1]), QStringList({"&Undo", "&Redo"}));
+  EXPECT_EQ(entries(bar[2]), QStringList({"A&bout"}));
+  // The desktop's own keys for them.
+  EXPECT_EQ(view->findChild<QAction*>("undoMenuItem")->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(view->findChild<QAction*>("redoMenuItem")->shortcut(), QKeySequence(QKeySequence::Redo));
 }
 
 TEST_F(WindowTest, MenuEntriesReachTheirModels) {
