@@ -11,6 +11,7 @@
 #include "play/play_controls.h"
 #include "ui/app_icon.h"
 #include "ui/editor.h"
+#include "ui/recovery_timer.h"
 
 namespace quaverly {
 
@@ -32,7 +33,13 @@ int runEditor(const cli::ModeCall& call) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quaverly"), QStringLiteral("Quaverly"));
   play::ExportFormatDialog exportFormat(&editor.window());
   play::PlayControls playControls(editor.form(), editor.window(), sound, settings, exportFormat);
+  // The recovery copy of the score while it differs from its file; a normal
+  // end removes it, and the copy of an editor that did not end so is offered.
+  RecoveryStore recoveryStore(recoveryFolder());
+  ScoreRecovery recovery(editor.form(), recoveryStore);
+  ui::RecoveryTimer recoveryTimer(editor.form(), recovery, std::chrono::seconds(10));
   editor.start(call.files.isEmpty() ? std::string() : cli::localPath(QFileInfo(call.files.first()).absoluteFilePath()));
+  recovery.offerLeftCopies();
   return app.exec();
 }
 

@@ -21,6 +21,15 @@ MessageAnswer QtMessageBox::show(const MessageRequest& request) {
   QWidget* parent = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
   QMessageBox box(iconFor(request.icon), QString::fromStdString(request.title), QString::fromStdString(request.text),
                   QMessageBox::NoButton, parent);
+  if (request.buttons == MessageButtons::RestoreDiscard) {
+    QPushButton* restore = box.addButton(QObject::tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    QAbstractButton* chosen = nullptr;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* b) { chosen = b; });
+    box.exec();
+    return chosen == restore ? MessageAnswer::Ok : chosen == discard ? MessageAnswer::Cancel : MessageAnswer::Dismissed;
+  }
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   if (request.buttons == MessageButtons::OkCancel) box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(ok);

@@ -4,9 +4,11 @@
 
 namespace quaverly {
 
-enum class MessageButtons { Ok, OkCancel };
+// RestoreDiscard: "Restore" answers Ok, "Discard" answers Cancel.
+enum class MessageButtons { Ok, OkCancel, RestoreDiscard };
 enum class MessageIcon { None, Warning, Critical, Information };
-enum class MessageAnswer { Ok, Cancel };
+// Dismissed: a box of Restore and Discard closed without a choice.
+enum class MessageAnswer { Ok, Cancel, Dismissed };
 
 struct MessageRequest {
   std::string text;
