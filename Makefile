@@ -8,7 +8,7 @@ FUZZ_DIR ?= build-fuzz
 BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz import-report clean
 
 all: build
 
@@ -50,5 +50,14 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@bash scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# How many of the real Csound scores in Debian's manual and example packages
+# the import reads with exactly the notes Csound plays (downloaded at report time).
+REPORT_DIR ?= build-report
+import-report: deps
+	@cmake -S . -B $(REPORT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVERLY_BUILD_UI=OFF \
+	  -DQUAVERLY_BUILD_TESTS=OFF -DQUAVERLY_BUILD_REPORT=ON >/dev/null
+	@cmake --build $(REPORT_DIR) -j $(JOBS) --target import_report
+	@bash scripts/import-report.sh $(REPORT_DIR) $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(REPORT_DIR)

@@ -2,6 +2,7 @@
 // chooses it, what it takes, and the function that runs it.
 #include "modes.h"
 
+#include "cli/import_mode.h"
 #include "cli/score_modes.h"
 #include "render_mode.h"
 #include "window_mode.h"
@@ -43,6 +44,11 @@ std::span<const cli::Mode> programModes() {
         {QCommandLineOption(QStringLiteral("bits"), QStringLiteral("The bits of each sample: 16 or 24."),
                             QStringLiteral("BITS"))}},
        QString(), renderScore},
+      {QStringLiteral("import"), QStringLiteral("IN"),
+       QStringLiteral("Imports the Csound score or unified file IN (.sco, .csd) through Csound's own score sorter, "
+                      "as File > Import Csound Score... does, and writes it to OUT as Save writes it, without a "
+                      "window; the summary goes to standard error."),
+       cli::importOptions(), QString(), cli::importCsoundScore},
   };
   return modes;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "application/main_window.h"
+#include "import/import_command.h"
+#include "ui/import/import_choices_dialog.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_app.h"
 #include "ui/qt_file_dialog.h"
@@ -20,6 +22,7 @@ class Editor {
   explicit Editor(AudioPort& audio) : Editor(audio, TwipScale::forPrimaryScreen()) {}
 
   MainWindow& form() { return *form_; }
+  CsoundImportCommand& csoundImport() { return *import_; }
   MainWindowView& window() { return *window_; }
   void start(const std::string& file = {}) {
     form_->start();
@@ -31,8 +34,11 @@ class Editor {
   QtFileDialog files_;
   QtPictures pictures_;
   QtApp app_;
+  QtImportDialog importDialog_;
   // The model outlives its views.
   std::unique_ptr<MainWindow> form_;
+  // File > Import Csound Score..., placed after Open; it outlives the window whose menu shows it.
+  std::unique_ptr<CsoundImportCommand> import_;
   std::unique_ptr<MainWindowView> window_;
 };
 

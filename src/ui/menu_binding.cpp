@@ -49,4 +49,12 @@ void addMenuItem(QMenu* menu, MenuItem& item) {
   menu->addAction(action);
 }
 
+QAction* insertMenuItem(QMenu* menu, MenuItem& item, QAction* before) {
+  auto* action = new QAction(menu);
+  bindAction(action, item);
+  QObject::connect(action, &QAction::triggered, action, [&item] { item.userClick(); });
+  menu->insertAction(before, action);
+  return action;
+}
+
 }  // namespace quaverly::ui

@@ -30,4 +30,7 @@ void addMenus(QMenuBar* bar, Controls& controls, std::span<const MenuEntry<Contr
   }
 }
 
+// One more item in a menu, before the entry `before` (at the end when null).
+QAction* insertMenuItem(QMenu* menu, MenuItem& item, QAction* before);
+
 }  // namespace quaverly::ui

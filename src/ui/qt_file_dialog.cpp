@@ -21,7 +21,7 @@ QString suffixWithoutWildcard(const std::string& suffix) {
 
 std::optional<std::string> QtFileDialog::ask(const FileDialogRequest& request) {
   QFileDialog dialog(owner_, QString::fromStdString(request.title));
-  const bool open = request.title == "Open";
+  const bool open = request.title == "Open" || request.existingFile;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   QStringList filters;

@@ -19,7 +19,8 @@ declare -A allowed=(
   [audio]="audio model"
   [csound]="csound model scoreformat filesystem audio"
   [assets]="assets model"
-  [ui]="ui model scoreformat filesystem application assets"
+  [import]="import model scoreformat filesystem application"
+  [ui]="ui model scoreformat filesystem application import assets"
   [play]="play model scoreformat filesystem application audio csound assets ui"
 )
 # The libraries that may include Qt.

@@ -17,6 +17,8 @@ struct FileDialogRequest {
   int filterIndex = 1;              // 1-based entry chosen at first
   std::string defaultSuffix;        // added to a typed name without one: "sco"
   int maxFileNameLength = 32767;
+  // Only an existing file may be chosen, as for "Open" (an import, too).
+  bool existingFile = false;
 };
 
 class FileDialogPort {
