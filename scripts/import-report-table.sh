@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sums up the import report's lines (see report/import_report.cpp) into figures.
 set -euo pipefail
+# Lines that are no record (something Csound printed straight to the terminal) are passed over.
 awk -F'\t' '
+  NF < 9 { next }
   { files++; verdict[$2]++ }
   $2 == "agrees" || $2 == "differs" || $2 ~ /^import-/ { played++ }
   $2 == "agrees" { agree++ }

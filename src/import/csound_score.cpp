@@ -84,9 +84,6 @@ void applyOverrides(CsoundScore& score, const ChoiceOverrides& overrides) {
 
 CsoundScoreReading readCsoundScore(std::string_view bytes, const std::string& folder,
                                    std::optional<std::string_view> orchestra) {
-  if (bytes.find('\0') != std::string_view::npos)
-    return refused("the file holds a NUL byte, so it is not a score text");
-
   std::string_view scoreText = bytes;
   if (isCsd(bytes)) {
     const CsdParts parts = csdParts(bytes);
@@ -97,6 +94,10 @@ CsoundScoreReading readCsoundScore(std::string_view bytes, const std::string& fo
     scoreText = *parts.score;
     orchestra = parts.orchestra;
   }
+  // Only the score must be text: a unified file may carry binary data beside it
+  // (a front end's widget panel, for one), which Csound itself passes over.
+  if (scoreText.find('\0') != std::string_view::npos)
+    return refused("the file holds a NUL byte, so it is not a score text");
 
   const SorterRun run = sortScore(scoreText, folder);
   if (!run.ok) return refused(withCsoundsWords("Csound could not read the score", run.messages));

@@ -9,6 +9,8 @@
 namespace quaverly {
 namespace {
 
+using namespace std::string_literals;
+
 struct BadCase {
   const char* what;
   std::string bytes;
@@ -26,6 +28,9 @@ TEST(BadInput, NothingIsReadAndTheReasonIsGiven) {
       {"an unmatched brace", "i1 0 1\n}\n", "unmatched } in score"},
       {"a unified file without a score", "<CsoundSynthesizer>\n<CsInstruments>\ninstr 1\nendin\n</CsInstruments>\n"
        "</CsoundSynthesizer>\n", "no <CsScore> section"},
+      {"a unified file whose score holds a NUL byte",
+       "<CsoundSynthesizer>\n<CsScore>\ni1 0 1\0\n</CsScore>\n</CsoundSynthesizer>\n"s,
+       "NUL byte, so it is not a score text"},
       {"a score made by a program", "<CsoundSynthesizer>\n<CsScore bin=\"python3\">\nprint('i1 0 1')\n</CsScore>\n"
        "</CsoundSynthesizer>\n", "\"python3\""},
   };

@@ -13,6 +13,8 @@
 namespace quaverly {
 namespace {
 
+using namespace std::string_literals;
+
 class ScoreFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,6 +52,17 @@ TEST_F(ScoreFiles, AUnifiedFileGivesTheNotesOfItsScore) {
   ASSERT_TRUE(reading.ok()) << reading.error;
   EXPECT_EQ(reading.score->sorted.notes.size(), 2u);
   EXPECT_EQ(reading.score->sorted.skipped.fTables, 1);
+}
+
+TEST_F(ScoreFiles, BinaryDataBesideTheScoreOfAUnifiedFileIsPassedOver) {
+  // A front end keeps its widget panel in the file after the score, NUL bytes and all; Csound plays such files.
+  const std::string panel = "<bsbPanel>\n<stringvalue>\0</stringvalue>\n</bsbPanel>\n"s;
+  const std::string path = write("panel.csd", "<CsoundSynthesizer>\n<CsInstruments>\ninstr 1\nendin\n</CsInstruments>\n"
+                                              "<CsScore>\ni1 0 1 1000 8.09\n</CsScore>\n</CsoundSynthesizer>\n" +
+                                                  panel);
+  const CsoundScoreReading reading = readCsoundScoreFile(path);
+  ASSERT_TRUE(reading.ok()) << reading.error;
+  EXPECT_EQ(reading.score->sorted.notes.size(), 1u);
 }
 
 // The values alone would take 69 for MIDI and 8.09 in p5 for pch; the
