@@ -67,10 +67,14 @@ void CsoundImportCommand::run() {
 
   const ImportedScore imported = importedScore(score);
   if (!imported.ok()) return refuse(*path, imported.error);
-  buildScore(form_, imported.score);
-  // No file name: Save asks for one, so the original is never written over.
-  form_.fileName.clear();
-  form_.entry.choose(noteValue(NoteDuration::Quarter));  // as after Open
+  // One step of the history, as Open is: Undo brings back the score on screen with its file name.
+  form_.replaceScore("Import", [&] {
+    buildScore(form_, imported.score);
+    // No file name: Save asks for one, so the original is never written over.
+    form_.fileName.clear();
+    form_.entry.choose(noteValue(NoteDuration::Quarter));  // as after Open
+    return true;
+  });
   std::string summary = imported.summary;
   // A line Csound could not read is one it does not play either; the user hears why.
   if (!score.csoundMessages.empty()) summary += "\n\nCsound said:\n" + score.csoundMessages;

@@ -89,6 +89,25 @@ TEST_F(ImportCommand, AnImportedScoreReplacesTheScoreAndHasNoFileName) {
   EXPECT_EQ(ports.files.asked[1].title, "Save As");
 }
 
+TEST_F(ImportCommand, AnImportIsOneStepThatUndoTakesBackWithTheFileName) {
+  form->putRest(NoteDuration::Quarter);  // a change to the score on screen
+  const std::vector<std::vector<std::string>> notesBefore{names(1), names(2)};
+  ASSERT_EQ(notesBefore[0].size() + notesBefore[1].size(), 3u);  // two clefs and the rest
+  importFile(write("tune.sco", "i1 0 1 10000 440\ni2 0 1 10000 220\ni3 0 1 10000 110\n"));
+  ASSERT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 2", "Track 3"}));
+  EXPECT_EQ(form->history.undoLabel(), "Import");
+
+  form->undo();
+  EXPECT_EQ(tabs(), before);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{names(1), names(2)}), notesBefore);
+  EXPECT_EQ(form->fileName, "/scores/mine.sco");
+
+  form->redo();
+  EXPECT_EQ(tabs(), (std::vector<std::string>{"Track 1", "Track 2", "Track 3"}));
+  EXPECT_EQ(names(1), (std::vector<std::string>{"Clef", "A 1"}));
+  EXPECT_EQ(form->fileName, "");
+}
+
 TEST_F(ImportCommand, TheDialogShowsEachInstrumentsChoiceAndPreviewAndItsChangesCount) {
   dialog.answer = std::vector<InstrumentChoice>{{{5, PitchUnit::Hz}, 4, PitchSource::User}};
   importFile(write("tune.sco", "i1 0 1 0.5 8.09\ni1 1 1 0.5 440\n"));
