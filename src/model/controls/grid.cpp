@@ -4,10 +4,8 @@
 
 namespace quaverly {
 
-const std::string Grid::kEmptyText;
-
 Grid::Grid(std::string name, Design design)
-    : Control(std::move(name)), design_(design), cells_(static_cast<std::size_t>(std::max(design.rows, 0))),
+    : Control(std::move(name)), design_(design), columns_(design.rows),
       rowHeights_(static_cast<std::size_t>(std::max(design.rows, 0)), kDefaultRowHeight) {
   setCols(design.cols);
   setVisible(false);
@@ -17,8 +15,10 @@ void Grid::setCols(int cols) {
   cols = std::max(cols, 0);
   if (cols == cols_) return;
   const int old = cols_;
-  for (auto& row : cells_) row.resize(static_cast<std::size_t>(cols));
-  colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+  if (cols > old)
+    columns_.insertEmpty(old, cols - old, kDefaultColWidth);
+  else
+    columns_.erase(cols, old - cols);
   cols_ = cols;
   // The current cell stays inside the grid.
   if (cols_ > 0) {
@@ -35,11 +35,7 @@ void Grid::setCols(int cols) {
   currentChanged();
 }
 
-void Grid::reserveCols(int cols) {
-  if (cols <= cols_) return;
-  for (auto& row : cells_) row.reserve(static_cast<std::size_t>(cols));
-  colWidths_.reserve(static_cast<std::size_t>(cols));
-}
+void Grid::reserveCols(int cols) { columns_.reserve(cols); }
 
 void Grid::setRow(int row) {
   if (row < 0 || row >= Rows() || row == row_) return;
@@ -61,14 +57,11 @@ void Grid::setColSel(int colSel) {
 }
 
 int Grid::ColWidth(int col) const {
-  return col >= 0 && col < cols_ ? colWidths_[static_cast<std::size_t>(col)] : kDefaultColWidth;
+  return col >= 0 && col < cols_ ? columns_.width(col) : kDefaultColWidth;
 }
 
 void Grid::setColWidth(int col, int width) {
-  if (col < 0 || col >= cols_) return;
-  int& w = colWidths_[static_cast<std::size_t>(col)];
-  if (w == width) return;
-  w = width;
+  if (col < 0 || col >= cols_ || !columns_.setWidth(col, width)) return;
   noteWidths(col, col);
 }
 
@@ -87,57 +80,28 @@ void Grid::setRowHeight(int row, int height) {
     rowHeightChanged(row);
 }
 
-void Grid::setTextAt(int row, int col, std::string text) {
-  if (!validCell(row, col)) return;
-  auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  if (cell.text == text) return;
-  cell.text = std::move(text);
+void Grid::setTextAt(int row, int col, std::string_view text) {
+  if (!validCell(row, col) || !columns_.setText(row, col, text)) return;
   noteCells(row, col, row, col);
 }
 
-Picture Grid::pictureAt(int row, int col) const {
-  return validCell(row, col) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].picture : Picture{};
-}
+Picture Grid::pictureAt(int row, int col) const { return validCell(row, col) ? columns_.picture(row, col) : Picture{}; }
 
 void Grid::setPictureAt(int row, int col, Picture p) {
-  if (!validCell(row, col)) return;
-  auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  if (cell.picture == p) return;
-  cell.picture = p;
+  if (!validCell(row, col) || !columns_.setPicture(row, col, p)) return;
   noteCells(row, col, row, col);
 }
 
-Colour Grid::backColorAt(int row, int col) const {
-  return validCell(row, col) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].back : Colour{};
-}
+Colour Grid::backColorAt(int row, int col) const { return validCell(row, col) ? columns_.back(row, col) : Colour{}; }
 
 void Grid::setBackColorAt(int row, int col, Colour c) {
-  if (!validCell(row, col)) return;
-  auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  if (cell.back == c) return;
-  cell.back = c;
+  if (!validCell(row, col) || !columns_.setBack(row, col, c)) return;
   noteCells(row, col, row, col);
 }
 
 void Grid::moveColumns(int from, int to, int count, int keepRow) {
   if (count <= 0 || from == to || from < 0 || to < 0 || from + count > cols_ || to + count > cols_) return;
-  const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to), n = static_cast<std::size_t>(count);
-  auto moveRange = [&](auto& v) {
-    if (to < from)
-      std::move(v.begin() + f, v.begin() + f + n, v.begin() + t);
-    else
-      std::move_backward(v.begin() + f, v.begin() + f + n, v.begin() + t + n);
-  };
-  for (int r = 0; r < Rows(); ++r) {
-    if (r == keepRow) continue;
-    auto& row = cells_[static_cast<std::size_t>(r)];
-    moveRange(row);
-    // Cells moved out of and not moved into are left empty.
-    const int vacatedFirst = to < from ? std::max(to + count, from) : from;
-    const int vacatedLast = to < from ? from + count - 1 : std::min(to - 1, from + count - 1);
-    for (int c = vacatedFirst; c <= vacatedLast; ++c) row[static_cast<std::size_t>(c)] = Cell{};
-  }
-  moveRange(colWidths_);
+  columns_.move(from, to, count, keepRow, kDefaultColWidth);
   const int first = std::min(from, to), last = std::max(from, to) + count - 1;
   noteCells(0, first, Rows() - 1, last);
   noteWidths(first, last);
