@@ -10,15 +10,16 @@ namespace {
 
 bool namesANote(int noteNo) { return noteNo < 0 || (noteNo >= kFirstPitch && noteNo <= kLastRest); }
 
-// The frequency texts of the note table, written once: every note puts one.
+// The frequency texts of the note table, written once and shared by every
+// cell that holds one: every note puts one.
 const std::string& frequencyText(int k) {
   static const auto texts = [] {
-    std::array<std::string, kLastPitch + 1> t;
+    std::array<const std::string*, kLastPitch + 1> t{};
     for (int i = kFirstPitch; i <= kLastPitch; ++i)
-      t[static_cast<std::size_t>(i)] = numberText(noteTable().freqs[static_cast<std::size_t>(i)]);
+      t[static_cast<std::size_t>(i)] = &shareText(numberText(noteTable().freqs[static_cast<std::size_t>(i)]));
     return t;
   }();
-  return texts[static_cast<std::size_t>(k)];
+  return *texts[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
