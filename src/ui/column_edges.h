@@ -1,40 +1,41 @@
 #pragma once
-// The left edges of a grid's columns in pixels, from prefix sums of their
-// widths in twips. Changes mark the sums stale from the first changed column
-// on; they are brought up to date when next read, so appending a column
-// costs one step and a reset of the whole grid one pass. Reading is const:
-// the sums are a cache of the widths, not state of their own.
+// The left edges of a grid's columns in pixels. The grid keeps the prefix
+// sums of its column widths in twips (Fenwick trees over its chunks of
+// columns), so a column put in or taken out anywhere updates them in a
+// logarithmic number of steps and nothing here is recomputed. Reading the
+// edges of neighbouring columns, as painting does, walks from the edge read
+// last instead of summing again. Reading is const: that edge is a cache of
+// the widths, not state of its own.
 #include <cstdint>
-#include <functional>
-#include <vector>
+
+#include "core/controls/grid.h"
 
 namespace quaverly::ui {
 
 class ColumnEdges {
  public:
-  using WidthOf = std::function<int(int col)>;
+  ColumnEdges(const Grid* grid, double pxPerTwip) : grid_(grid), pxPerTwip_(pxPerTwip) {}
 
-  ColumnEdges(WidthOf widthOf, double pxPerTwip) : widthOf_(std::move(widthOf)), pxPerTwip_(pxPerTwip) {}
-
-  // The grid now has `cols` columns, and the widths from `firstChanged` on may differ.
-  void invalidate(int cols, int firstChanged);
-  int count() const { return cols_; }
+  // The widths or the columns may have changed.
+  void invalidate() { lastCol_ = -1; }
+  int count() const { return grid_ ? grid_->Cols() : 0; }
 
   // The left edge of column c in pixels; c == count() gives the right edge of the last column.
   int left(int c) const;
   int right(int c) const { return left(c + 1); }
-  int totalWidth() const { return left(cols_); }
-  // The column whose pixels hold x (0 <= x < totalWidth), found by binary search; -1 outside.
+  int totalWidth() const { return left(count()); }
+  // The last column whose left edge is at or before x (0 <= x < totalWidth); -1 outside.
   int columnAt(int x) const;
 
  private:
-  void refresh() const;
+  std::int64_t leftTwips(int c) const;
+  int px(std::int64_t twips) const;
 
-  WidthOf widthOf_;
+  const Grid* grid_;
   double pxPerTwip_;
-  int cols_ = 0;
-  mutable int staleFrom_ = 0;
-  mutable std::vector<std::int64_t> prefixTwips_{0};  // prefixTwips_[c] = sum of the widths of columns 0..c-1
+  // The edge read last, in twips.
+  mutable int lastCol_ = -1;
+  mutable std::int64_t lastTwips_ = 0;
 };
 
 }  // namespace quaverly::ui

@@ -37,14 +37,13 @@ GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, Twip
       model_(std::move(model)),
       pictures_(pictures),
       scale_(scale),
-      edges_([grid = model_.get()](int c) { return grid->ColWidth(c); }, scale.pxPerTwip()) {
+      edges_(model_.get(), scale.pxPerTwip()) {
   setObjectName(QString::fromStdString(model_->name()));
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   followControl(this, *model_, scale);
-  edges_.invalidate(model_->Cols(), 0);
   rebuildRows();
   watchModel();
   updateScrollBars();
@@ -53,12 +52,12 @@ GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, Twip
 void GridView::watchModel() {
   Grid& g = *model_;
   connections_.push_back(g.colsChanged.connect([this](int oldCols, int newCols) {
-    edges_.invalidate(newCols, std::min(oldCols, newCols));
+    edges_.invalidate();
     updateScrollBars();
     updateColumnsFrom(std::min(oldCols, newCols));
   }));
   connections_.push_back(g.colWidthsChanged.connect([this](int c0, int) {
-    edges_.invalidate(model_->Cols(), c0);
+    edges_.invalidate();
     updateScrollBars();
     updateColumnsFrom(c0);
   }));
@@ -74,7 +73,7 @@ void GridView::watchModel() {
     viewport()->update();
   }));
   connections_.push_back(g.reset.connect([this] {
-    edges_.invalidate(model_->Cols(), 0);
+    edges_.invalidate();
     rebuildRows();
     updateScrollBars();
     viewport()->update();

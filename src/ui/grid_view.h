@@ -1,6 +1,6 @@
 #pragma once
 // The view of one track grid. It paints only the columns in sight, finds
-// columns by binary search over prefix sums of their widths, and repaints
+// columns through the grid's own prefix sums of their widths, and repaints
 // just what the model says changed, so a track of 100,000 columns opens and
 // scrolls like a short one. Row 0 stays fixed at the top; the rest scrolls.
 //
