@@ -102,7 +102,7 @@ std::string someText(std::mt19937& rng) {
 TEST(GridColumnsTest, MatchesAPlainGridThroughARandomRunOfChanges) {
   shareText("1046.502");  // as the note table's frequency texts are
   std::mt19937 rng(20240517);
-  Grid grid("MSF1(1)", Grid::Design{});
+  Grid grid("trackGrids(1)", Grid::Design{});
   ReferenceGrid ref;
   auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
   auto below = [&](int n) { return std::uniform_int_distribution<int>(0, std::max(n - 1, 0))(rng); };
@@ -161,7 +161,7 @@ TEST(GridColumnsTest, MatchesAPlainGridThroughARandomRunOfChanges) {
             break;
           }
           case 1: {
-            const Picture p = chance(20) ? Picture{} : il1Picture(1 + below(6), 1 + below(88));
+            const Picture p = chance(20) ? Picture{} : staffNotePicture(1 + below(6), 1 + below(88));
             grid.setPictureAt(r, c, p);
             ref.cell(r, c).picture = p;
             break;
@@ -200,7 +200,7 @@ class GridBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
 TEST_P(GridBoundaryTest, KeepsEveryCellWhereAPlainGridHasIt) {
   const BoundaryCase& c = GetParam();
   std::mt19937 rng(7);
-  Grid grid("MSF1(1)", Grid::Design{});
+  Grid grid("trackGrids(1)", Grid::Design{});
   ReferenceGrid ref;
   const int n = 3 * kChunk;
   grid.setCols(n);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(GridColumnsTest, TextsOfEveryLengthReadBackAsWritten) {
-  Grid grid("MSF1(1)", Grid::Design{});
+  Grid grid("trackGrids(1)", Grid::Design{});
   grid.setCols(40);
   std::vector<std::string> written;
   for (int len = 0; len < 40; ++len) {

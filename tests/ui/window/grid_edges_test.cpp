@@ -18,7 +18,7 @@ class GridEdgesTest : public WindowTest {
     for (int i = 0; i < c; ++i) twips += std::max(grid().ColWidth(i), 0);
     return TwipScale(96).px(static_cast<double>(twips));
   }
-  Grid& grid() { return form->MSF1(1); }
+  Grid& grid() { return form->trackGrids(1); }
 
   // The columns around `near` as drawn now, then columns far apart, each found again by a click.
   void expectEdgesRight(const std::string& after, int near = 1) {
@@ -51,7 +51,7 @@ TEST_F(GridEdgesTest, FollowNotesPutInAndTakenOutNearTheStartOfALongTrack) {
     putNotes(1, {1 + i % 88});
   }
   expectEdgesRight("filled");
-  form->Command3_Click();  // insert mode
+  form->setEntryMode(EntryMode::Insert);
   for (int round = 0; round < 20; ++round) {
     const int at = std::uniform_int_distribution<int>(1, 600)(rng);
     form->entry.noteType = 3 + round % 4;
@@ -63,7 +63,7 @@ TEST_F(GridEdgesTest, FollowNotesPutInAndTakenOutNearTheStartOfALongTrack) {
     const int at = std::uniform_int_distribution<int>(1, 600)(rng);
     grid().setCol(at);
     grid().setColSel(at + round % 3);
-    form->Command2_Click();
+    form->removeSelection();
     expectEdgesRight("a removal at " + std::to_string(at), at);
   }
 }

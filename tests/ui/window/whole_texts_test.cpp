@@ -101,7 +101,7 @@ TEST_F(WindowTest, EveryNameInTheHeaderRowShowsWholeInEveryColumnWidth) {
   grid.setRow(8);  // the current cell's frame away from the names
   GridView* view = gridView(1);
   for (int c = 0; c < grid.Cols(); ++c) {
-    SCOPED_TRACE(grid.textAt(0, c) + " in " + std::to_string(grid.ColWidth(c)) + " twips");
+    SCOPED_TRACE(std::string(grid.textAt(0, c)) + " in " + std::to_string(grid.ColWidth(c)) + " twips");
     view->ensureColumnVisible(c);
     const QImage cell = view->viewport()->grab(view->cellRect(0, c)).toImage();
     const qreal dpr = cell.devicePixelRatio();
