@@ -8,7 +8,7 @@
 // the widths, not state of its own.
 #include <cstdint>
 
-#include "core/controls/grid.h"
+#include "model/controls/grid.h"
 
 namespace quaverly::ui {
 

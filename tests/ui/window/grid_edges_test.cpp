@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <random>
 
-#include "core/track_grid.h"
+#include "model/track_grid.h"
 #include "window_fixture.h"
 
 namespace quaverly::ui::testing {
