@@ -1,38 +1,14 @@
 // quaverly --import IN -o OUT, run as a process without a display.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace quaverly::testing {
 namespace {
-
-struct Result {
-  int code = -1;
-  std::string err;
-};
-
-Result run(const std::vector<std::string>& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  process.setProcessEnvironment(env);
-  QStringList arguments;
-  for (const std::string& a : args) arguments << QString::fromStdString(a);
-  process.start(QStringLiteral(QUAVERLY_PROGRAM), arguments);
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    ADD_FAILURE() << "the program did not end";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardError().toStdString()};
-}
 
 class ImportProgram : public ::testing::Test {
  protected:
@@ -44,7 +20,7 @@ class ImportProgram : public ::testing::Test {
 };
 
 TEST_F(ImportProgram, WritesTheImportedScoreAndTheSummaryLine) {
-  const Result r = run({"--import", in, "-o", out});
+  const ProgramResult r = runProgram({"--import", in, "-o", out});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "2 notes in 1 track; 1 statement skipped (1 f-table)\n");
   const std::string written = readBytes(out);
@@ -68,7 +44,7 @@ TEST_F(ImportProgram, ThePitchAndAmplitudeFieldsCanBeFixed) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--import", in, "-o", out};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    const Result r = run(args);
+    const ProgramResult r = runProgram(args);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(readBytes(out).find(c.line), std::string::npos) << c.options.front() << "\n" << readBytes(out);
   }
@@ -94,7 +70,7 @@ TEST_F(ImportProgram, BadUsageAndBadFilesWriteNothing) {
       {{"--import", folder.file("missing.csd"), "-o", out}, 1, "Could not import"},
   };
   for (const Case& c : cases) {
-    const Result r = run(c.args);
+    const ProgramResult r = runProgram(c.args);
     EXPECT_EQ(r.code, c.code) << c.args.back();
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     // A refusal is one line; bad usage adds the pointer to --help, as every mode's does.
