@@ -79,6 +79,20 @@ class Goals {
     rows_.push_back(row);
   }
 
+  // Bytes an operation counted, at most `most`; also shown per `per` of what it counted them for.
+  void bytes(const std::string& what, const std::string& op, long size, const std::string& counter, double most,
+             const std::string& per) {
+    Row row{what, "-", "<= " + mbText(most)};
+    if (const auto s = table_.counter(op, size, counter)) {
+      char each[64];
+      std::snprintf(each, sizeof each, "  (%.0f bytes a %s)", s->median / static_cast<double>(size), per.c_str());
+      row.figure = spreadText(*s, mbText) + each;
+      row.measured = true;
+      row.met = s->median <= most;
+    }
+    rows_.push_back(row);
+  }
+
   // A fresh window figure of the score of `notes` notes.
   void fresh(const std::string& what, long notes, const std::function<double(const FreshWindowRun&)>& of,
              const std::function<std::string(double)>& text, const std::string& goal,
@@ -173,6 +187,12 @@ void printGoals(const TableReporter& table, const FreshWindowFigures& fresh) {
   g.fresh("  its rise of the peak memory, 100k", 100000,
           [](const FreshWindowRun& r) { return r.appendedBytes - r.openedBytes; }, mbText, "<= 1 MB (noise)",
           below(kMemoryNoise));
+  g.time("Undo of a 1,000-column removal, core", "undo_remove_1000", {100000, 1000000}, 1e-3);
+  g.time("  its redo", "redo_remove_1000", {100000, 1000000}, 1e-3);
+  g.time("Undo and redo of an Open, core", "undo_redo_open", {100000}, 1e-3);
+  g.time("  Open's step kept (nothing built), then undone", "open_step_kept_and_undone", {100000}, 1e-3);
+  g.bytes("Memory of the history, 10,000 single-note steps", "history_memory", 10000, "history_bytes", 10 * kMB,
+          "step");
   g.ratio("Save vs the same safe replace, 100k", "save", "floor_safe_replace", 100000, 1.3);
   g.ratio("Save's text alone vs a plain write, 100k", "save_text_only", "floor_plain_write", 100000, 1.5);
   g.ratio("--json vs Open in the core, 100k", "cli_json", "open", 100000, 2.0);

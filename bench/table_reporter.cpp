@@ -44,6 +44,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     s.real.push_back(run.GetAdjustedRealTime() / multiplier);
     // A benchmark that times only a piece of each iteration has no CPU time of that piece.
     if (name.find("manual_time") == std::string::npos) s.cpu.push_back(run.GetAdjustedCPUTime() / multiplier);
+    for (const auto& [counterName, counter] : run.counters) s.counters[counterName].push_back(counter.value);
     if (std::find(order_.begin(), order_.end(), op) == order_.end()) order_.push_back(op);
   }
 }
@@ -52,6 +53,14 @@ std::optional<Spread> TableReporter::seconds(const std::string& operation, long 
   const auto it = samples_.find({operation, size});
   if (it == samples_.end()) return std::nullopt;
   return spreadOf(it->second.real);
+}
+
+std::optional<Spread> TableReporter::counter(const std::string& operation, long size, const std::string& name) const {
+  const auto it = samples_.find({operation, size});
+  if (it == samples_.end()) return std::nullopt;
+  const auto values = it->second.counters.find(name);
+  if (values == it->second.counters.end()) return std::nullopt;
+  return spreadOf(values->second);
 }
 
 std::optional<double> TableReporter::ratioToFloor(const std::string& operation, long size) const {

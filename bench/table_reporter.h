@@ -30,6 +30,8 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   // The real time of an operation at a size, over its repetitions; nothing when it did not run.
   std::optional<Spread> seconds(const std::string& operation, long size) const;
+  // A counter an operation set (state.counters), over its repetitions.
+  std::optional<Spread> counter(const std::string& operation, long size, const std::string& name) const;
   // Its ratio to its floor at the same size (medians).
   std::optional<double> ratioToFloor(const std::string& operation, long size) const;
 
@@ -41,6 +43,7 @@ class TableReporter : public benchmark::ConsoleReporter {
   };
   struct Samples {
     std::vector<double> real, cpu;  // seconds per iteration, one per repetition
+    std::map<std::string, std::vector<double>> counters;
   };
   std::map<Key, Samples> samples_;
   std::vector<std::string> order_;

@@ -31,6 +31,8 @@ ColumnBlock ColumnBlock::copyOf(const Grid& grid, int first, int count) {
 }
 
 void ColumnBlock::insertInto(Grid& grid, int first) const {
+  // One change for whoever watches the grid, not one per cell.
+  grid.beginUpdate();
   const int oldCols = grid.Cols();
   grid.setCols(oldCols + count());
   grid.moveColumns(first, first + count(), oldCols - first, kRowMarker);
@@ -42,6 +44,7 @@ void ColumnBlock::insertInto(Grid& grid, int first) const {
     grid.setColWidth(c, widths_[static_cast<std::size_t>(k)]);
   }
   for (int k = 0; k < count(); ++k) write(grid, kRowMarker, oldCols + k, endMarkers_[static_cast<std::size_t>(k)]);
+  grid.endUpdate();
 }
 
 void ColumnBlock::removeFrom(Grid& grid, int first) const {
