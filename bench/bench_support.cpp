@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <map>
 #include <sys/resource.h>
@@ -85,6 +87,11 @@ MainWindow& formWithTrack(long columns) {
     keptColumns = columns;
   }
   return kept->form();
+}
+
+double bytesInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 long peakMemoryBytes() {

@@ -44,4 +44,8 @@ MainWindow& formWithTrack(long columns);
 // Peak resident memory of this process so far, in bytes.
 long peakMemoryBytes();
 
+// Bytes the allocator has handed out and not had back, over every arena and
+// every block mapped on its own.
+double bytesInUse();
+
 }  // namespace quaverly::bench

@@ -39,9 +39,12 @@ int runFreshWindow(const std::string& file) {
     run.reopenedBytes = static_cast<double>(peakMemoryBytes());
     timed(appendNote);
     run.endBytes = static_cast<double>(peakMemoryBytes());
+    const double withHistory = bytesInUse();
+    form.history.clear();
+    run.historyBytes = withHistory - bytesInUse();
   }
-  std::printf("%.9f %.9f %.9f %.0f %.0f %.0f %.0f %.0f\n", run.openSeconds, run.appendSeconds, run.reopenSeconds,
-              run.startedBytes, run.openedBytes, run.appendedBytes, run.reopenedBytes, run.endBytes);
+  std::printf("%.9f %.9f %.9f %.0f %.0f %.0f %.0f %.0f %.0f\n", run.openSeconds, run.appendSeconds, run.reopenSeconds,
+              run.startedBytes, run.openedBytes, run.appendedBytes, run.reopenedBytes, run.endBytes, run.historyBytes);
   return 0;
 }
 
@@ -56,11 +59,11 @@ std::vector<FreshWindowRun> measureFreshWindow(long notes, int runs) {
     FILE* child = ::popen(command.c_str(), "r");
     if (!child) break;
     FreshWindowRun run;
-    const int read = std::fscanf(child, "%lf %lf %lf %lf %lf %lf %lf %lf", &run.openSeconds, &run.appendSeconds,
+    const int read = std::fscanf(child, "%lf %lf %lf %lf %lf %lf %lf %lf %lf", &run.openSeconds, &run.appendSeconds,
                                  &run.reopenSeconds, &run.startedBytes, &run.openedBytes, &run.appendedBytes,
-                                 &run.reopenedBytes, &run.endBytes);
+                                 &run.reopenedBytes, &run.endBytes, &run.historyBytes);
     const int status = ::pclose(child);
-    if (read == 8 && status == 0)
+    if (read == 9 && status == 0)
       out.push_back(run);
     else
       std::printf("a fresh window run on %ld notes failed\n", notes);

@@ -15,6 +15,8 @@ struct FreshWindowRun {
   double reopenSeconds = 0;  // a second Open of the same file
   // Peak resident memory, in bytes, after each step.
   double startedBytes = 0, openedBytes = 0, appendedBytes = 0, reopenedBytes = 0, endBytes = 0;
+  // Bytes the history holds at the end: the score the second Open replaced, kept for Undo.
+  double historyBytes = 0;
 };
 
 // The option that makes the program a fresh window run.

@@ -189,6 +189,7 @@ void printGoals(const TableReporter& table, const FreshWindowFigures& fresh) {
           below(kMemoryNoise));
   g.time("Undo of a 1,000-column removal, core", "undo_remove_1000", {100000, 1000000}, 1e-3);
   g.time("  its redo", "redo_remove_1000", {100000, 1000000}, 1e-3);
+  g.time("  undo and redo with the view's update and paint", "window_undo_redo_remove_1000", {100000}, 16e-3);
   g.time("Undo and redo of an Open, core", "undo_redo_open", {100000}, 1e-3);
   g.time("  Open's step kept (nothing built), then undone", "open_step_kept_and_undone", {100000}, 1e-3);
   g.bytes("Memory of the history, 10,000 single-note steps", "history_memory", 10000, "history_bytes", 10 * kMB,
@@ -204,6 +205,10 @@ void printGoals(const TableReporter& table, const FreshWindowFigures& fresh) {
   g.fresh("  after a note, a second open and a note, above the first open", 100000,
           [](const FreshWindowRun& r) { return r.endBytes - r.openedBytes; }, mbText, "<= 1 MB (noise)",
           below(kMemoryNoise));
+  // The second Open keeps the first score as its step, for Undo.
+  g.info("    the first score, which the history keeps for Undo (bytes in use)", g.freshFigure(100000, [](const FreshWindowRun& r) {
+    return r.historyBytes;
+  }), mbText);
   g.fresh("1,000,000 notes: Open in the window, fresh process", 1000000,
           [](const FreshWindowRun& r) { return r.openSeconds; }, humanTime, "<= 1.50 s", below(1.5));
   g.fresh("1,000,000 notes: peak memory of the window process", 1000000,

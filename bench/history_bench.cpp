@@ -3,8 +3,6 @@
 // gives back, and the bytes the history holds for many single-note steps.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <functional>
 
 #include "bench_sizes.h"
@@ -14,13 +12,6 @@ namespace quaverly::bench {
 namespace {
 
 constexpr int kRemovedColumns = 1000;
-
-// Bytes the allocator has handed out and not had back, over every arena and
-// every block mapped on its own.
-double bytesInUse() {
-  const struct mallinfo2 info = ::mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 // A track of N notes whose first 1,000 columns were just removed, as one
 // step of the history; `timed` takes that step back and makes it again, in

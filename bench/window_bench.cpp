@@ -103,6 +103,31 @@ void window_remove_one(benchmark::State& state) {
   }
 }
 
+// The first 1,000 columns removed (one step), then Undo of it and its Redo,
+// each with the view's update and paint, timed together.
+void window_undo_redo_remove_1000(benchmark::State& state) {
+  BenchWindow& window = windowWithTrack(state.range(0));
+  MainWindow& form = window.form();
+  Grid& grid = form.trackGrids(1);
+  const int cols = grid.Cols();
+  grid.setCol(1);
+  grid.setColSel(1000);
+  form.removeSelection();
+  window.settle();
+  for (auto _ : state) {
+    const Stopwatch watch;
+    form.undo();
+    window.settle();
+    form.redo();
+    window.settle();
+    state.SetIterationTime(watch.seconds());
+  }
+  form.undo();
+  window.settle();
+  form.history.clear();
+  if (grid.Cols() != cols) state.SkipWithError("the removal was not taken back");
+}
+
 void registerAll() {
   const auto upTo100k = {1000L, 10000L, 100000L};
   registerAtSizes("window_open", window_open, upTo100k);
@@ -110,6 +135,7 @@ void registerAll() {
   registerAtSizes("window_repaint", window_repaint, {100000L}, {.manualTime = false});
   registerAtSizes("window_insert_at_1", window_insert_at_1, {1000L, 100000L}, {.manualTime = true});
   registerAtSizes("window_remove_one", window_remove_one, {1000L, 100000L}, {.manualTime = true});
+  registerAtSizes("window_undo_redo_remove_1000", window_undo_redo_remove_1000, {100000L}, {.manualTime = true});
 }
 const Registration registration(registerAll);
 

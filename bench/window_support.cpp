@@ -16,6 +16,9 @@ ui::GridView* BenchWindow::frontView() { return editor_->window().grids()->view(
 void BenchWindow::settle() {
   QApplication::sendPostedEvents();
   QApplication::processEvents();
+  // Views of grids that left the window go as the event loop would take
+  // them; until then they keep their grids.
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (ui::GridView* view = frontView()) view->viewport()->repaint();
   QApplication::processEvents();
 }
