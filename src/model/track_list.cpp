@@ -52,12 +52,9 @@ void TrackList::putAt(int position, HeldTrack track) {
   if (position < 1 || position > tabs_.Count() + 1) position = tabs_.Count() + 1;
   tabs_.Insert(position);
   tabs_.setCaption(position, trackCaption(track.number));
-  // Loaded hidden and shown afterwards, as add() does: whoever watches the
-  // array meets a grid as it meets a new one.
-  Grid& grid = *track.grid;
-  grid.setVisible(false);
+  // Shown, as every track's grid is; its view is made for it as it is.
+  track.grid->setVisible(true);
   grids_.put(track.number, std::move(track.grid));
-  grid.setVisible(true);
 }
 
 void TrackList::clear() {

@@ -43,10 +43,12 @@ GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, Twip
   setFrameShape(QFrame::StyledPanel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  followControl(this, *model_, scale);
   rebuildRows();
   watchModel();
   updateScrollBars();
+  // Last: a grid that is already visible shows the view at once, and the
+  // view lays out and paints its rows from then on.
+  followControl(this, *model_, scale);
 }
 
 void GridView::watchModel() {
