@@ -12,6 +12,7 @@
 #include "ui/control_binding.h"
 #include "ui/input_codes.h"
 #include "ui/signal_link.h"
+#include "ui/sparing_scroll_bar.h"
 
 namespace quaverly::ui {
 
@@ -30,6 +31,20 @@ QRect textArea(const QRect& cell, bool name) {
   return cell.adjusted(padding, 0, -padding - 1, 0);
 }
 
+// A scroll area lays out its bars and viewport again after every change of a
+// range, which repaints the whole area, bars and all. Only a bar that comes or
+// goes, or a value the new range moves, needs that; any other change of the
+// range is made without telling the area.
+void setRangeQuietly(QScrollBar* bar, int maximum) {
+  const bool neededBefore = bar->maximum() > bar->minimum(), neededAfter = maximum > 0;
+  if (neededBefore == neededAfter && bar->minimum() == 0 && bar->value() <= maximum) {
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, maximum);
+  } else {
+    bar->setRange(0, maximum);
+  }
+}
+
 }  // namespace
 
 GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, TwipScale scale, QWidget* parent)
@@ -41,6 +56,8 @@ GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, Twip
   setObjectName(QString::fromStdString(model_->name()));
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
+  setHorizontalScrollBar(new SparingScrollBar(Qt::Horizontal));
+  setVerticalScrollBar(new SparingScrollBar(Qt::Vertical));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   rebuildRows();
@@ -115,11 +132,11 @@ int GridView::rowTop(int row) const {
 void GridView::updateScrollBars() {
   const QSize vp = viewport()->size();
   QScrollBar* h = horizontalScrollBar();
-  h->setRange(0, std::max(0, edges_.totalWidth() - vp.width()));
+  setRangeQuietly(h, std::max(0, edges_.totalWidth() - vp.width()));
   h->setPageStep(std::max(1, vp.width()));
   h->setSingleStep(std::max(1, scale_.px(412)));
   QScrollBar* v = verticalScrollBar();
-  v->setRange(0, std::max(0, contentHeight() - vp.height()));
+  setRangeQuietly(v, std::max(0, contentHeight() - vp.height()));
   v->setPageStep(std::max(1, vp.height() - fixedHeight()));
   v->setSingleStep(std::max(1, scale_.px(Grid::kDefaultRowHeight)));
 }

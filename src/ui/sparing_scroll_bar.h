@@ -1,0 +1,33 @@
+#pragma once
+// A scroll bar that repaints only when what it shows changes. A track of
+// 100,000 columns is millions of pixels wide: a column put in or taken out
+// changes the range by a few pixels, which moves neither the slider nor
+// anything else on the bar, yet a plain scroll bar would paint itself again
+// after every note.
+#include <QRect>
+#include <QScrollBar>
+
+namespace quaverly::ui {
+
+class SparingScrollBar : public QScrollBar {
+ public:
+  SparingScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr) : QScrollBar(orientation, parent) {}
+
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // What the bar shows of its range and value.
+  struct Look {
+    QRect slider;
+    bool atStart = false, atEnd = false, enabled = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look look() const;
+
+  Look painted_;
+  bool everPainted_ = false;
+};
+
+}  // namespace quaverly::ui
