@@ -18,10 +18,11 @@ int runFreshWindow(const std::string& file) {
     run.startedBytes = static_cast<double>(peakMemoryBytes());
     MainWindow& form = window.form();
 
+    bool painted = true;
     auto timed = [&](auto&& step) {
       const Stopwatch watch;
       step();
-      window.settle();
+      painted = window.settle() && painted;
       return watch.seconds();
     };
     auto appendNote = [&] {
@@ -39,6 +40,10 @@ int runFreshWindow(const std::string& file) {
     run.reopenedBytes = static_cast<double>(peakMemoryBytes());
     timed(appendNote);
     run.endBytes = static_cast<double>(peakMemoryBytes());
+    if (!painted) {
+      std::fprintf(stderr, "the grid of %s was not painted after each step\n", file.c_str());
+      return 1;
+    }
     const double withHistory = bytesInUse();
     form.history.clear();
     run.historyBytes = withHistory - bytesInUse();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_sizes.h"
+
 namespace quaverly::bench {
 
 std::string humanTime(double s) {
@@ -42,8 +44,11 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     const double multiplier = benchmark::GetTimeUnitMultiplier(run.time_unit);
     Samples& s = samples_[{op, size}];
     s.real.push_back(run.GetAdjustedRealTime() / multiplier);
-    // A benchmark that times only a piece of each iteration has no CPU time of that piece.
-    if (name.find("manual_time") == std::string::npos) s.cpu.push_back(run.GetAdjustedCPUTime() / multiplier);
+    // A benchmark that times only a piece of each iteration gives that piece's CPU time in a counter, if at all.
+    if (name.find("manual_time") == std::string::npos)
+      s.cpu.push_back(run.GetAdjustedCPUTime() / multiplier);
+    else if (const auto piece = run.counters.find(kPieceCpuCounter); piece != run.counters.end())
+      s.cpu.push_back(piece->second.value);
     for (const auto& [counterName, counter] : run.counters) s.counters[counterName].push_back(counter.value);
     if (std::find(order_.begin(), order_.end(), op) == order_.end()) order_.push_back(op);
   }

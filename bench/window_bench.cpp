@@ -18,8 +18,9 @@ void window_open(benchmark::State& state) {
   const std::string path = scoreFile(state.range(0)).string();
   for (auto _ : state) {
     window.form().openFile(path);
-    window.settle();
+    const bool painted = window.settle();
     if (window.form().fileName != path) state.SkipWithError("the score did not open");
+    if (!painted) state.SkipWithError("the grid was not painted");
   }
 }
 
@@ -33,7 +34,7 @@ void window_scroll_to_end(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i <= kSteps; ++i) {
       bar->setValue(bar->minimum() + static_cast<int>((static_cast<long long>(bar->maximum() - bar->minimum()) * i) / kSteps));
-      view->viewport()->repaint();
+      if (!window.settle()) state.SkipWithError("the grid was not painted");
     }
     if (bar->value() != bar->maximum()) state.SkipWithError("the grid did not reach its end");
   }
@@ -55,25 +56,34 @@ BenchWindow& windowWithTrack(long notes) {
   return *kept;
 }
 
-// What a paint of the grid costs when nothing changed: the floor of the two below.
+// What a paint of the whole grid costs when nothing changed: an insert at
+// column 1 moves every column in sight, so the two below paint about as much.
 void window_repaint(benchmark::State& state) {
   BenchWindow& window = windowWithTrack(state.range(0));
-  for (auto _ : state) window.settle();
+  for (auto _ : state) {
+    window.repaintFront();
+    window.settle();
+  }
 }
 
-// Insert a note at column 1, the view updated and painted; Remove Note takes
-// it out again outside the figure.
+// Insert a note at column 1, the view updated and painted. Column 1 is
+// chosen, as a click would choose it, and Remove Note takes the note out
+// again, both outside the figure.
 void window_insert_at_1(benchmark::State& state) {
   BenchWindow& window = windowWithTrack(state.range(0));
   MainWindow& form = window.form();
   Grid& grid = form.trackGrids(1);
   form.setEntryMode(EntryMode::Insert);
+  PieceCpu cpu(state);
   for (auto _ : state) {
-    const Stopwatch watch;
     grid.setCol(1);
-    form.putColumn(grid, 40, 40);
     window.settle();
+    const Stopwatch watch;
+    form.putColumn(grid, 40, 40);
+    const bool painted = window.settle();
     state.SetIterationTime(watch.seconds());
+    cpu.add(watch);
+    if (!painted) state.SkipWithError("the grid was not painted");
     grid.setCol(1);
     grid.setColSel(1);
     form.removeSelection();
@@ -82,19 +92,24 @@ void window_insert_at_1(benchmark::State& state) {
   form.setEntryMode(EntryMode::Append);
 }
 
-// Remove Note at column 1, the view updated and painted; a note inserted
-// there again outside the figure.
+// Remove Note at column 1, the view updated and painted. Column 1 is
+// chosen, as a click would choose it, and a note is inserted there again,
+// both outside the figure.
 void window_remove_one(benchmark::State& state) {
   BenchWindow& window = windowWithTrack(state.range(0));
   MainWindow& form = window.form();
   Grid& grid = form.trackGrids(1);
+  PieceCpu cpu(state);
   for (auto _ : state) {
-    const Stopwatch watch;
     grid.setCol(1);
     grid.setColSel(1);
-    form.removeSelection();
     window.settle();
+    const Stopwatch watch;
+    form.removeSelection();
+    const bool painted = window.settle();
     state.SetIterationTime(watch.seconds());
+    cpu.add(watch);
+    if (!painted) state.SkipWithError("the grid was not painted");
     form.setEntryMode(EntryMode::Insert);
     grid.setCol(1);
     form.putColumn(grid, 40, 40);
