@@ -129,13 +129,16 @@ void window_undo_redo_remove_1000(benchmark::State& state) {
   grid.setColSel(1000);
   form.removeSelection();
   window.settle();
+  PieceCpu cpu(state);
   for (auto _ : state) {
     const Stopwatch watch;
     form.undo();
-    window.settle();
+    bool painted = window.settle();
     form.redo();
-    window.settle();
+    painted = window.settle() && painted;
     state.SetIterationTime(watch.seconds());
+    cpu.add(watch);
+    if (!painted) state.SkipWithError("the grid was not painted");
   }
   form.undo();
   window.settle();
