@@ -33,16 +33,17 @@ QRect textArea(const QRect& cell, bool name) {
 
 // A scroll area lays out its bars and viewport again after every change of a
 // range, which repaints the whole area, bars and all. Only a bar that comes or
-// goes, or a value the new range moves, needs that; any other change of the
-// range is made without telling the area.
+// goes needs that; any other change of the range is made without telling the
+// area, once a value the new range would cut is moved within it the usual way.
 void setRangeQuietly(QScrollBar* bar, int maximum) {
   const bool neededBefore = bar->maximum() > bar->minimum(), neededAfter = maximum > 0;
-  if (neededBefore == neededAfter && bar->minimum() == 0 && bar->value() <= maximum) {
-    const QSignalBlocker quiet(bar);
+  if (neededBefore != neededAfter || bar->minimum() != 0) {
     bar->setRange(0, maximum);
-  } else {
-    bar->setRange(0, maximum);
+    return;
   }
+  if (bar->value() > maximum) bar->setValue(maximum);
+  const QSignalBlocker quiet(bar);
+  bar->setRange(0, maximum);
 }
 
 }  // namespace
@@ -56,6 +57,9 @@ GridView::GridView(std::shared_ptr<Grid> model, const QtPictures& pictures, Twip
   setObjectName(QString::fromStdString(model_->name()));
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
+  // The grids of a score lie one over the other; the one in front fills its
+  // whole place, so that nothing under it is painted again with it.
+  setAutoFillBackground(true);
   setHorizontalScrollBar(new SparingScrollBar(Qt::Horizontal));
   setVerticalScrollBar(new SparingScrollBar(Qt::Vertical));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 #include "ui/sparing_scroll_bar.h"
 
+#include <QMetaObject>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -18,8 +19,19 @@ SparingScrollBar::Look SparingScrollBar::look() const {
 
 void SparingScrollBar::sliderChange(SliderChange change) {
   const bool unseen = change == SliderRangeChange || change == SliderValueChange || change == SliderStepsChange;
-  if (unseen && everPainted_ && look() == painted_) return;
-  QScrollBar::sliderChange(change);
+  if (!unseen || !everPainted_ || isSliderDown()) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  if (checkPending_) return;
+  checkPending_ = true;
+  // Queued ahead of the window's paint, which waits behind every other event.
+  QMetaObject::invokeMethod(this, [this] { repaintIfChanged(); }, Qt::QueuedConnection);
+}
+
+void SparingScrollBar::repaintIfChanged() {
+  checkPending_ = false;
+  if (look() != painted_) update();
 }
 
 void SparingScrollBar::paintEvent(QPaintEvent* event) {

@@ -3,7 +3,9 @@
 // 100,000 columns is millions of pixels wide: a column put in or taken out
 // changes the range by a few pixels, which moves neither the slider nor
 // anything else on the bar, yet a plain scroll bar would paint itself again
-// after every note.
+// after every note. Range and value often change in steps (the range grows,
+// then the value follows to the new end), so the bar looks at itself once
+// the steps are over, before the window paints.
 #include <QRect>
 #include <QScrollBar>
 
@@ -25,9 +27,11 @@ class SparingScrollBar : public QScrollBar {
     bool operator==(const Look&) const = default;
   };
   Look look() const;
+  void repaintIfChanged();
 
   Look painted_;
   bool everPainted_ = false;
+  bool checkPending_ = false;
 };
 
 }  // namespace quaverly::ui
