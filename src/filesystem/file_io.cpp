@@ -143,7 +143,20 @@ FileBytes readWholeFile(const std::string& path, std::size_t mostBytes) {
   if (S_ISDIR(info.st_mode)) return failure(reason(EISDIR));
   if (!S_ISREG(info.st_mode)) return failure(std::string("it is not a file but a device or a pipe"));
   if (static_cast<std::size_t>(info.st_size) > mostBytes) return failure(tooLarge);
-  std::string bytes;
+  // The size is known: the bytes go straight into a text of that size.
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failure(reason(errno));
+    }
+    if (n == 0) break;  // the file got shorter meanwhile
+    filled += static_cast<std::size_t>(n);
+  }
+  bytes.resize(filled);
+  // A file that grew meanwhile is read on to its end.
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

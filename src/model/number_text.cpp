@@ -132,12 +132,9 @@ std::string startTimeText(double value) {
   return text;
 }
 
-namespace {
-
-// True when numberText would write the text's own value exactly as the text
-// stands: an optional "-", no superfluous zeros, no exponent, and at most 15
-// significant digits (a decimal that short survives the trip through a
-// double unchanged).
+// Such a text has an optional "-", no superfluous zeros, no exponent, and at
+// most 15 significant digits (a decimal that short survives the trip through
+// a double unchanged).
 bool isNumberText(std::string_view t) {
   std::size_t i = 0;
   const bool negative = i < t.size() && t[i] == '-';
@@ -164,8 +161,6 @@ bool isNumberText(std::string_view t) {
     if (isDigit(t[k])) ++significant;
   return significant <= 15;
 }
-
-}  // namespace
 
 std::string numberTextOf(std::string_view text, double value) {
   return isNumberText(text) ? std::string(text) : numberText(value);

@@ -17,6 +17,10 @@ std::string numberText(double value);
 // else numberText(value).
 std::string numberTextOf(std::string_view text, double value);
 
+// True when numberText would write the text's own value exactly as the text
+// stands; a text for which this holds reads as a finite number.
+bool isNumberText(std::string_view text);
+
 // The start-time form of the score file: a space for values >= 0 or "-",
 // then the magnitude like numberText but without the zero before the point
 // (" .5", " 1.5", " 0", "-2").

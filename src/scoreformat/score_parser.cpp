@@ -29,11 +29,18 @@ bool readRequired(std::string_view field, const char* name, double& value, std::
   return true;
 }
 
+// A number field's text as the program writes the number; most files write
+// it so already, and then the field is kept as it stands.
+CompactText numberField(std::string_view field, double value) {
+  return isNumberText(field) ? CompactText(field) : CompactText(numberText(value));
+}
+
 // Amplitude, attack and release: a number comes back as a number text,
 // anything else (a carry ".", an expression) as it stands.
-std::string optionalText(std::string_view field) {
+CompactText optionalText(std::string_view field) {
+  if (isNumberText(field)) return CompactText(field);
   const std::optional<double> number = fieldNumber(field);
-  return number ? numberTextOf(field, *number) : std::string(field);
+  return number ? CompactText(numberText(*number)) : CompactText(field);
 }
 
 // The track of an instrument field. A fraction ("1.1", "10.25") tags one
@@ -130,16 +137,18 @@ Result<NoteLine, std::string> parseNoteLine(std::string_view line) {
   if (!readRequired(fields[0], "start", note.start, error) || !readRequired(fields[1], "length", note.length, error) ||
       !readRequired(fields[3], "frequency", note.frequency, error))
     return failure(std::move(error));
-  note.lengthText = numberTextOf(fields[1], note.length);
-  note.frequencyText = numberTextOf(fields[3], note.frequency);
+  note.lengthText = numberField(fields[1], note.length);
+  note.frequencyText = numberField(fields[3], note.frequency);
   note.amplitude = optionalText(fields[2]);
   note.attack = optionalText(fields[4]);
   note.release = optionalText(fields[5]);
-  note.other.reserve(rest.size() + comment.size() + 1);
-  note.other = rest;
-  // A comment right behind the release field gets one space before it.
-  if (rest.empty() && !comment.empty()) note.other += ' ';
-  note.other += comment;
+  if (!rest.empty()) {
+    // The rest of the statement runs on into its comment.
+    note.other = std::string_view(rest.data(), rest.size() + comment.size());
+  } else if (!comment.empty()) {
+    // A comment right behind the release field gets one space before it.
+    note.other = " " + std::string(comment);
+  }
   return out;
 }
 
@@ -147,7 +156,8 @@ ParsedScore parseScore(std::string_view bytes) {
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
     return refusal(lineOfOffset(bytes, nul), "the file holds a NUL byte, so it is not a score text");
 
-  const std::string text = decodeScoreBytes(bytes);
+  std::string converted;
+  const std::string_view text = decodedScoreText(bytes, converted);
   ScoreDescription score;
   std::vector<int> trackOfInstrument;  // index into score.tracks, -1 for none
   std::vector<double> runningTime;     // by track: where the track so far ends
@@ -184,7 +194,8 @@ ParsedScore parseScore(std::string_view bytes) {
     if (score.columns > kMostColumns)
       return refusal(lines.number(), "the score would need more than 1,000,000 notes and rests");
     note.gap = rests > 0 ? gap : 0;
-    note.gapQuantum = timeQuantum(std::max(std::fabs(note.start), std::fabs(running)));
+    // Only rests need the quantum; working it out costs a logarithm and a power.
+    note.gapQuantum = rests > 0 ? timeQuantum(std::max(std::fabs(note.start), std::fabs(running))) : 0;
     note.line = lines.number();
     running = note.start + note.length;
     score.tracks[static_cast<std::size_t>(track)].notes.push_back(std::move(note));

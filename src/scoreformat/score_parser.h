@@ -9,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "model/controls/cell_text.h"
 #include "model/result.h"
 
 namespace quaverly {
 
 // One note of the file. The number fields are in the program's number text
 // ("1.50" reads "1.5"); amplitude, attack and release that are not numbers
-// stand as in the file, and are empty when the line does not have them.
+// stand as in the file, and are empty when the line does not have them. The
+// texts are kept as grid cells keep them: a large score's notes cost about a
+// hundred bytes each.
 struct ScoreNote {
   int line = 0;  // counted from 1
   double start = 0;
@@ -23,7 +26,7 @@ struct ScoreNote {
   double frequency = 0;
   double gap = 0;         // time between the end of the track so far and the note, for rests; 0 when none
   double gapQuantum = 0;  // the finest step of the times around the gap (see GapRests)
-  std::string lengthText, amplitude, frequencyText, attack, release, other;
+  CompactText lengthText, amplitude, frequencyText, attack, release, other;
 };
 
 struct ScoreTrack {
@@ -33,7 +36,9 @@ struct ScoreTrack {
 };
 
 struct ScoreDescription {
-  std::vector<ScoreTrack> tracks;  // in the order in which their instruments first appear
+  // In the order in which their instruments first appear; a deque, so that a
+  // new track never moves (and so copies) the tracks read so far.
+  std::deque<ScoreTrack> tracks;
   std::size_t columns = 0;         // notes and rests of all tracks
 };
 

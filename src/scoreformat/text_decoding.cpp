@@ -1,6 +1,7 @@
 #include "scoreformat/text_decoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quaverly {
 
@@ -74,6 +75,15 @@ bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::size_t n = bytes.size();
   for (std::size_t i = 0; i < n;) {
+    // Score files are nearly all ASCII: eight bytes at a time while no byte has its high bit.
+    if (n - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const std::size_t length = sequenceLength(p, n, i);
     if (length == 0) return false;
     i += length;
@@ -81,11 +91,11 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string decodeScoreBytes(std::string_view bytes) {
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-  if (isValidUtf8(bytes)) return std::string(bytes);
-  // A file edited by programs of both kinds: every well-formed sequence is
-  // UTF-8 that someone wrote, each byte that fits none is Windows-1252.
+namespace {
+
+// A file edited by programs of both kinds: every well-formed sequence is
+// UTF-8 that someone wrote, each byte that fits none is Windows-1252.
+std::string convertMixed(std::string_view bytes) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::size_t n = bytes.size();
   std::string out;
@@ -101,6 +111,25 @@ std::string decodeScoreBytes(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
+}  // namespace
+
+std::string_view decodedScoreText(std::string_view bytes, std::string& converted) {
+  const std::string_view text = withoutByteOrderMark(bytes);
+  if (isValidUtf8(text)) return text;
+  converted = convertMixed(text);
+  return converted;
+}
+
+std::string decodeScoreBytes(std::string_view bytes) {
+  const std::string_view text = withoutByteOrderMark(bytes);
+  return isValidUtf8(text) ? std::string(text) : convertMixed(text);
 }
 
 }  // namespace quaverly

@@ -16,4 +16,9 @@ bool isValidUtf8(std::string_view bytes);
 // read as Windows-1252.
 std::string decodeScoreBytes(std::string_view bytes);
 
+// The same text without a copy where none is needed: a view of the bytes
+// (after any byte-order mark) when they are UTF-8 already, else a view of
+// `converted`, which then holds decodeScoreBytes(bytes).
+std::string_view decodedScoreText(std::string_view bytes, std::string& converted);
+
 }  // namespace quaverly

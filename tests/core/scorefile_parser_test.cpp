@@ -118,7 +118,7 @@ TEST(ScoreParser, LongTextsAreCutShortInMessagesOnly) {
   // A statement is read whole, however long.
   const ScoreNote note = only("i1 0 1 70 440 0 0\t" + std::string(20000, 'y') + "z");
   EXPECT_EQ(note.other.size(), 20001u);
-  EXPECT_EQ(note.other.back(), 'z');
+  EXPECT_EQ(note.other.view().back(), 'z');
 }
 
 TEST(ScoreParser, OnlyBlankAndCommentLinesMakeAnEmptyScore) {

@@ -58,7 +58,7 @@ std::string readScoreFile(MainWindow& form, const std::string& path) {
   if (!parsed->ok()) return parseFailure(path, parsed->error());
   // New, inside the building, forgets the file name; the caller sets it.
   const std::string keptName = form.fileName;
-  buildScore(form, parsed->value());
+  buildScore(form, std::move(parsed->value()));
   form.fileName = keptName;
   return {};
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <ostream>
 #include <new>
 #include <unordered_map>
 
@@ -71,5 +72,7 @@ PackedText PackedText::copy() const {
   if (bits_ & (kInlineTag | kSharedTag)) return *this;
   return of(view());
 }
+
+std::ostream& operator<<(std::ostream& out, const CompactText& text) { return out << text.view(); }
 
 }  // namespace quaverly

@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quaverly {
 
@@ -68,6 +70,35 @@ class PackedText {
   static constexpr std::uint64_t kEmpty = kInlineTag;
 
   std::uint64_t bits_ = kEmpty;
+};
+
+// A text of its own in eight bytes, kept as a grid cell keeps it: for a
+// description holding many short texts (the notes of a file read) that
+// would cost four times as much as std::string. It reads as a string_view.
+class CompactText {
+ public:
+  CompactText() = default;
+  CompactText(std::string_view text) : packed_(PackedText::of(text)) {}
+  CompactText(const CompactText& other) : packed_(other.packed_.copy()) {}
+  CompactText(CompactText&& other) noexcept : packed_(std::exchange(other.packed_, PackedText{})) {}
+  CompactText& operator=(CompactText other) noexcept {
+    std::swap(packed_, other.packed_);
+    return *this;
+  }
+  CompactText& operator=(std::string_view text) { return *this = CompactText(text); }
+  ~CompactText() { packed_.release(); }
+
+  std::string_view view() const { return packed_.view(); }
+  operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+  std::size_t size() const { return view().size(); }
+  bool empty() const { return packed_.empty(); }
+
+  friend bool operator==(const CompactText& a, std::string_view b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const CompactText& text);
+
+ private:
+  PackedText packed_;
 };
 
 }  // namespace quaverly
