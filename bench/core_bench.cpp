@@ -207,7 +207,7 @@ void save_text_only(benchmark::State& state) {
   BenchForm bf;
   bf.answerFileDialog(scoreFile(state.range(0)).string());
   bf.form().open();
-  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(snapshotOf(bf.form().tracks)));
+  for (auto _ : state) benchmark::DoNotOptimize(quaverly::scoreText(bf.form().tracks));
 }
 
 void registerAll() {

@@ -16,7 +16,7 @@ ImportedFile importedFile(const CsoundScore& score) {
   }
   WindowlessScore windowless;
   buildScore(windowless.form(), imported.score);
-  const ScoreText text = scoreText(snapshotOf(windowless.form().tracks));
+  const ScoreText text = scoreText(windowless.form().tracks);
   if (!text.ok()) {
     const SaveRefusal& refusal = text.error();
     file.error = "track " + std::to_string(refusal.track) + ", column " + std::to_string(refusal.column) + ": the " + refusal.field +

@@ -65,10 +65,12 @@ bool dyadicDecimal(double magnitude, Decimal& d) {
   return true;
 }
 
-Decimal toDecimal(double magnitude) {
+Decimal toDecimal(double magnitude, bool* exact = nullptr) {
   Decimal d;
+  if (exact) *exact = true;
   if (magnitude == 0) return d;
   if (dyadicDecimal(magnitude, d)) return d;
+  if (exact) *exact = false;
   // to_chars, unlike printf, ignores the locale that the UI toolkit sets. The
   // shortest form that reads back is exact whenever it has at most 15 digits
   // (any such decimal survives the trip through a double); only longer ones
@@ -125,11 +127,19 @@ std::string numberText(double value) {
 }
 
 std::string startTimeText(double value) {
-  if (!std::isfinite(value)) value = 0;
-  const Decimal d = toDecimal(std::fabs(value));
-  std::string text(1, value < 0 && d.count > 0 ? '-' : ' ');
-  appendPlainText(text, d, false);
+  std::string text;
+  appendStartTimeText(text, value);
   return text;
+}
+
+bool appendStartTimeText(std::string& out, double value) {
+  const bool finite = std::isfinite(value);
+  if (!finite) value = 0;
+  bool exact = false;
+  const Decimal d = toDecimal(std::fabs(value), &exact);
+  out += value < 0 && d.count > 0 ? '-' : ' ';
+  appendPlainText(out, d, false);
+  return finite && exact;
 }
 
 // Such a text has an optional "-", no superfluous zeros, no exponent, and at

@@ -25,6 +25,9 @@ bool isNumberText(std::string_view text);
 // then the magnitude like numberText but without the zero before the point
 // (" .5", " 1.5", " 0", "-2").
 std::string startTimeText(double value);
+// The same appended to `out`; true when the text is the value's exact
+// decimal, which reads back as the value itself.
+bool appendStartTimeText(std::string& out, double value);
 
 // The number at the start of a text, as far as it goes.
 struct NumberPrefix {

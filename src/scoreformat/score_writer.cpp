@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "model/number_text.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::string_view kHeader = ";Instrument\tStart\tLength\tAmplitude\tFrequency\tAttack\tRelease\tOther";
 constexpr std::string_view kLineEnd = "\r\n";
+// Bytes of a note line with texts of usual lengths, and then some.
+constexpr std::size_t kUsualLineRoom = 128;
 
 struct Field {
   const char* name;
@@ -72,7 +75,10 @@ bool isWholeNumber(double value) { return fitsInt16(value) && value == roundHalf
 // The part of the other text that the reader takes for a field: what stands before its comment.
 bool otherFillsAField(std::string_view other) { return !trimBlanks(other.substr(0, other.find(';'))).empty(); }
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool holdsLineBreak(std::string_view text) {
+  // One pass; find_first_of would look up both characters for every byte.
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
 
 // The other text on one line: each line break (CR LF, CR or LF) becomes one
 // space, which Csound reads as it reads a line break between fields.
@@ -161,25 +167,21 @@ FieldRefusal joinRefusal(const ScoreColumn& note, std::string_view other) {
                      " ends its statement in a backslash, which would join the next line of the file to this note"};
 }
 
-void appendLine(std::string& out, std::string_view instrument, std::string_view start, const ScoreColumn& note,
-                const CheckedNote& checked) {
-  out += 'i';
-  out += instrument;
-  out += "       ";
-  out += start;
-  out += "  ";
-  out += note.length;
-  out += "  ";
-  out += note.amplitude;
-  out += "    ";
-  out += note.frequency;
-  out += isWholeNumber(checked.frequency) ? "    " : "  ";
-  out += note.attack;
-  out += "  ";
-  out += note.release;
-  out += '\t';
-  out += checked.other;
-  out += kLineEnd;
+// The line of a note after its start time, which `out` ends with already.
+void appendLine(std::string& out, const ScoreColumn& note, const CheckedNote& checked) {
+  const std::string_view pieces[] = {"  ",         note.length, "  ",          note.amplitude,
+                                     "    ",       note.frequency,
+                                     isWholeNumber(checked.frequency) ? "    " : "  ",
+                                     note.attack,  "  ",        note.release, "\t",
+                                     checked.other, kLineEnd};
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  std::size_t at = out.size();
+  out.resize(at + size);
+  for (const std::string_view piece : pieces) {
+    std::memcpy(out.data() + at, piece.data(), piece.size());
+    at += piece.size();
+  }
 }
 
 // What writing the tracks so far has left for the next one.
@@ -189,15 +191,33 @@ struct Progress {
   std::string otherLine;    // room for an other text put on one line
 };
 
-// Appends the lines of one track; the refusal of its first note that could
-// not come back as it stands, if there is one.
-std::optional<SaveRefusal> writeTrack(const TrackSnapshot& track, Progress& progress) {
-  const std::vector<ScoreColumn>& columns = track.columns;
-  if (columns.empty()) return std::nullopt;
-  const std::string instrument = std::to_string(track.number);
+// A track's columns read from its grid as they are needed: column k is the
+// grid's column k + 1, behind the Clef.
+class GridColumns {
+ public:
+  explicit GridColumns(const Grid& grid) : grid_(grid) {}
+  std::size_t size() const { return static_cast<std::size_t>(std::max(grid_.Cols() - 1, 0)); }
+  ScoreColumn operator[](std::size_t k) const {
+    const int c = static_cast<int>(k) + 1;
+    return {grid_.textAt(kRowName, c),      grid_.textAt(kRowLength, c),  grid_.textAt(kRowAmplitude, c),
+            grid_.textAt(kRowFrequency, c), grid_.textAt(kRowAttack, c),  grid_.textAt(kRowRelease, c),
+            grid_.textAt(kRowOther, c)};
+  }
+
+ private:
+  const Grid& grid_;
+};
+
+// Appends the lines of one track, whose columns are a snapshot's or a
+// grid's; the refusal of its first note that could not come back as it
+// stands, if there is one.
+template <class Columns>
+std::optional<SaveRefusal> writeTrack(int number, const Columns& columns, Progress& progress) {
+  if (columns.size() == 0) return std::nullopt;
+  const std::string instrument = std::to_string(number);
   // A grid column counts the Clef as column 0.
   auto refusal = [&](std::size_t index, std::string field, std::string why) {
-    return SaveRefusal{track.number, static_cast<int>(index) + 1, std::string(columns[index].name), std::move(field),
+    return SaveRefusal{number, static_cast<int>(index) + 1, std::string(columns[index].name), std::move(field),
                        std::move(why)};
   };
   std::string& out = progress.text;
@@ -208,7 +228,7 @@ std::optional<SaveRefusal> writeTrack(const TrackSnapshot& track, Progress& prog
   double readerEnd = 0;  // where a reader of the file will see the track so far end
   std::optional<std::size_t> unreadableRest;
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    const ScoreColumn& column = columns[k];
+    const ScoreColumn column = columns[k];
     const std::optional<double> length = fieldNumber(trimBlanks(column.length));
     if (column.frequency == kRestFrequency) {
       if (!length && !unreadableRest) unreadableRest = k;
@@ -223,8 +243,16 @@ std::optional<SaveRefusal> writeTrack(const TrackSnapshot& track, Progress& prog
     if (!checked.ok()) return refusal(k, checked.error().field, checked.error().why);
     if (!std::isfinite(running)) return refusal(k, "start", "lies beyond the range of numbers");
 
-    const std::string start = startTimeText(running);
-    const std::optional<double> readerStart = fieldNumber(trimBlanks(start));
+    // The line is written up to its start time, which a reader reads back
+    // as written: exactly the running time when the text is its exact decimal.
+    const std::size_t lineStart = out.size();
+    out += 'i';
+    out += instrument;
+    out += "       ";
+    const std::size_t startAt = out.size();
+    const bool exactStart = appendStartTimeText(out, running);
+    const std::optional<double> readerStart =
+        exactStart ? std::optional<double>(running) : fieldNumber(trimBlanks(std::string_view(out).substr(startAt)));
     if (!readerStart) return refusal(k, "start", "lies beyond the range of numbers");
     const double rests = GapRests(*readerStart - readerEnd).count();
     if (rests > kMostRestsPerGap)
@@ -234,8 +262,7 @@ std::optional<SaveRefusal> writeTrack(const TrackSnapshot& track, Progress& prog
       return refusal(k, "start", "lies beyond 1,000,000 notes and rests, more than a score file can hold");
     readerEnd = *readerStart + checked.value().length;
 
-    const std::size_t lineStart = out.size();
-    appendLine(out, instrument, start, column, checked.value());
+    appendLine(out, column, checked.value());
     if (joinsNextLine(std::string_view(out).substr(lineStart, out.size() - lineStart - kLineEnd.size()))) {
       FieldRefusal join = joinRefusal(column, checked.value().other);
       return refusal(k, join.field, std::move(join.why));
@@ -266,7 +293,22 @@ ScoreSnapshot snapshotOf(const TrackList& tracks) {
 ScoreText scoreText(const ScoreSnapshot& score) {
   Progress progress;
   for (const TrackSnapshot& track : score)
-    if (std::optional<SaveRefusal> refusal = writeTrack(track, progress)) return failure(std::move(*refusal));
+    if (std::optional<SaveRefusal> refusal = writeTrack(track.number, track.columns, progress))
+      return failure(std::move(*refusal));
+  return std::move(progress.text);
+}
+
+ScoreText scoreText(const TrackList& tracks) {
+  const std::vector<TrackList::Track> inOrder = tracks.inTabOrder();
+  Progress progress;
+  // Room for lines of a usual length at once, so that the text is not
+  // copied as it grows; pages of the room that no line reaches cost nothing.
+  std::size_t columns = 0;
+  for (const TrackList::Track& track : inOrder) columns += static_cast<std::size_t>(std::max(track.grid.Cols(), 0));
+  progress.text.reserve(columns * kUsualLineRoom);
+  for (const TrackList::Track& track : inOrder)
+    if (std::optional<SaveRefusal> refusal = writeTrack(track.number, GridColumns(track.grid), progress))
+      return failure(std::move(*refusal));
   return std::move(progress.text);
 }
 

@@ -44,5 +44,8 @@ struct SaveRefusal {
 using ScoreText = Result<std::string, SaveRefusal>;
 
 ScoreText scoreText(const ScoreSnapshot& score);
+// The same text read straight from the tracks' grids, without a snapshot of
+// every cell first.
+ScoreText scoreText(const TrackList& tracks);
 
 }  // namespace quaverly

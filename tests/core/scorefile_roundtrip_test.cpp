@@ -3,6 +3,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -179,10 +180,18 @@ TEST_F(RoundTrip, WhatSaveAcceptsComesBackWhateverTheCellsHold) {
         if (chance(0.25)) g.setTextAt(r, col, pick(anything));
       if (chance(0.25)) g.setTextAt(kRowOther, col, pick(others));
     });
-    if (!scoreText(snapshotOf(form->tracks)).ok()) {
+    // Save reads the grids in place; it writes and refuses what a snapshot of them gives.
+    const ScoreText fromSnapshot = scoreText(snapshotOf(form->tracks));
+    const ScoreText fromGrids = scoreText(form->tracks);
+    ASSERT_EQ(fromGrids.ok(), fromSnapshot.ok());
+    if (!fromSnapshot.ok()) {
+      const SaveRefusal &a = fromGrids.error(), &b = fromSnapshot.error();
+      EXPECT_EQ(std::tie(a.track, a.column, a.columnName, a.field, a.why),
+                std::tie(b.track, b.column, b.columnName, b.field, b.why));
       ++refused;
       continue;
     }
+    EXPECT_EQ(fromGrids.value(), fromSnapshot.value());
     ++accepted;
     NoteList expected = pitchedNotes(*form);
     for (auto& note : expected) {

@@ -64,7 +64,7 @@ std::string readScoreFile(MainWindow& form, const std::string& path) {
 }
 
 std::string writeScoreFile(MainWindow& form, const std::string& path) {
-  const ScoreText score = scoreText(snapshotOf(form.tracks));
+  const ScoreText score = scoreText(form.tracks);
   if (!score.ok()) return saveRefusal(path, score.error());
   // Every cell of a written track has been read: its last column is current.
   for (const TrackList::Track& track : form.tracks.inTabOrder())

@@ -41,7 +41,7 @@ std::string offerText(const RecoveryCopy& copy, std::size_t others) {
 std::optional<ScoreRecovery::Copy> ScoreRecovery::due() const {
   const EditHistory& history = form_.history;
   if (history.isClean() || keptRevision_ == history.revision()) return std::nullopt;
-  const ScoreText text = scoreText(snapshotOf(form_.tracks));
+  const ScoreText text = scoreText(form_.tracks);
   if (!text.ok()) return std::nullopt;
   return Copy{text.value(), form_.fileName, history.revision()};
 }
