@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCopySuffix = ".copy";
 constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kMakingSuffix = ".making";
+// A copy being written is a temporary beside it, ".<instance>.copy.XXXXXX".
+constexpr std::string_view kCopyTemporaryMark = ".copy.";
+// A lock file being made is unlocked for the moment between its making and
+// its locking; one older than this was left by an editor that ended then.
+constexpr auto kMakingAge = std::chrono::minutes(1);
 // The first line of a copy: what the file is, and the form it is written in.
 constexpr std::string_view kHeader = "Quaverly recovery copy 1\n";
 // Far beyond any score a person writes, as for Open.
@@ -85,9 +92,12 @@ std::string unescapeLine(std::string_view text) {
   return out;
 }
 
-// Takes the lock of a file without waiting; -1 when another holds it or it cannot be opened.
-int tryLock(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// Takes the lock of a file without waiting; -1 when another holds it or it
+// cannot be opened. An editor's own lock file is made here; the lock file of
+// another editor is only opened, so that one removed meanwhile is not made again.
+enum class Make { No, Yes };
+int tryLock(const std::string& path, Make make) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (make == Make::Yes ? O_CREAT : 0), 0600);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -120,8 +130,8 @@ RecoveryStore::RecoveryStore(std::string folder) : folder_(std::move(folder)), i
   ::chmod(folder_.c_str(), 0700);
   // The lock file appears under its name already locked, so that no other
   // editor can take it for the leftover of one that ended.
-  const std::string making = pathOf(instance_, ".making");
-  const int fd = tryLock(making);
+  const std::string making = pathOf(instance_, kMakingSuffix);
+  const int fd = tryLock(making, Make::Yes);
   if (fd < 0 || ::rename(making.c_str(), pathOf(instance_, kLockSuffix).c_str()) != 0) {
     error_ = "cannot make a lock file in \"" + folder_ + "\": " + reason(errno);
     if (fd >= 0) ::close(fd);
@@ -129,6 +139,43 @@ RecoveryStore::RecoveryStore(std::string folder) : folder_(std::move(folder)), i
     return;
   }
   lock_ = fd;
+  removeLeftovers();
+}
+
+bool RecoveryStore::runs(const std::string& instance) const {
+  const int fd = ::open(pathOf(instance, kLockSuffix).c_str(), O_RDWR | O_CLOEXEC);
+  // A lock file that cannot be opened may well be held.
+  if (fd < 0) return errno != ENOENT;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+void RecoveryStore::removeLeftovers() {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::string path = entry.path().string();
+    if (endsWith(name, kLockSuffix)) {
+      const std::string instance = name.substr(0, name.size() - std::string_view(kLockSuffix).size());
+      if (instance == instance_) continue;
+      // A lock file with a copy stays with it until the copy is restored or discarded.
+      const int fd = tryLock(path, Make::No);
+      if (fd < 0) continue;
+      if (!fs::exists(pathOf(instance, kCopySuffix), ec)) ::unlink(path.c_str());
+      ::close(fd);
+    } else if (endsWith(name, kMakingSuffix)) {
+      const auto written = entry.last_write_time(ec);
+      if (ec || fs::file_time_type::clock::now() - written < kMakingAge) continue;
+      const int fd = tryLock(path, Make::No);
+      if (fd < 0) continue;
+      ::unlink(path.c_str());
+      ::close(fd);
+    } else if (const std::size_t mark = name.rfind(kCopyTemporaryMark); name[0] == '.' && mark != std::string::npos) {
+      const std::string instance = name.substr(1, mark - 1);
+      if (instance != instance_ && !runs(instance)) ::unlink(path.c_str());
+    }
+  }
 }
 
 RecoveryStore::~RecoveryStore() {
@@ -173,7 +220,7 @@ std::vector<RecoveryCopy> RecoveryStore::leftBehind() {
   for (const std::string& instance : instances) {
     if (instance == instance_) continue;
     if (!heldLocks_.count(instance)) {
-      const int fd = tryLock(pathOf(instance, kLockSuffix));
+      const int fd = tryLock(pathOf(instance, kLockSuffix), Make::Yes);
       if (fd < 0) continue;  // its editor is running
       heldLocks_[instance] = fd;
     }

@@ -27,7 +27,10 @@ struct RecoveryCopy {
 class RecoveryStore {
  public:
   // Takes this editor's place in the folder (made when missing) with its
-  // lock. When that fails the store keeps nothing and says why in error().
+  // lock, and removes what editors that ended left there besides their
+  // copies: the lock file of one that wrote no copy, a copy it was still
+  // writing. When taking the place fails the store keeps nothing and says
+  // why in error().
   explicit RecoveryStore(std::string folder);
   // A normal end: this editor's copy and lock file go.
   ~RecoveryStore();
@@ -57,6 +60,9 @@ class RecoveryStore {
 
  private:
   std::string pathOf(const std::string& instance, const char* suffix) const;
+  // Whether the editor of that name still holds its lock.
+  bool runs(const std::string& instance) const;
+  void removeLeftovers();
 
   std::string folder_;
   std::string instance_;

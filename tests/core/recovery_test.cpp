@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "application/files/score_recovery.h"
@@ -26,6 +28,13 @@ class Recovery : public HistoryFixture {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(state(), ec)) n += entry.is_regular_file() ? 1 : 0;
     return n;
+  }
+  std::set<std::string> namesInState() const {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(state(), ec))
+      names.insert(entry.path().filename().string());
+    return names;
   }
 };
 
@@ -134,6 +143,63 @@ TEST_F(Recovery, AKilledEditorsCopyIsOfferedAndRestoredWhileARunningOnesIsNot) {
   ports.messages.shown.clear();
   recovery.offerLeftCopies();
   EXPECT_TRUE(ports.messages.shown.empty()) << "nothing is offered twice";
+}
+
+// A child process that takes its place in the state folder, tells the
+// parent whether it could, and waits to be killed before it keeps a copy.
+pid_t startThenWait(const std::string& stateFolder, int toParent) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  RecoveryStore store(stateFolder);
+  const char started = store.ok() ? 'y' : 'n';
+  (void)!::write(toParent, &started, 1);
+  ::close(toParent);
+  for (;;) ::pause();
+}
+
+TEST_F(Recovery, WhatAnEditorThatEndedLeftBesidesACopyGoesAtTheNextStart) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = startThenWait(state(), pipeFds[1]);
+  ASSERT_GT(child, 0);
+  ::close(pipeFds[1]);
+  char started = 0;
+  ASSERT_EQ(::read(pipeFds[0], &started, 1), 1);
+  ::close(pipeFds[0]);
+  ASSERT_EQ(started, 'y');
+  const std::set<std::string> childFiles = namesInState();
+  ASSERT_EQ(childFiles.size(), 1u);
+  const std::string childLock = *childFiles.begin();
+  const std::string childInstance = childLock.substr(0, childLock.size() - std::string(".lock").size());
+  // The copy it is writing, a moment before it is renamed into place.
+  const std::string childTemporary = "." + childInstance + ".copy.Ab12Cd";
+  writeBytes(folder.file("state/" + childTemporary), "i1 0 1");
+  {
+    RecoveryStore another(state());
+    const std::set<std::string> names = namesInState();
+    EXPECT_TRUE(names.count(childLock) && names.count(childTemporary)) << "a running editor's files are its own";
+  }
+
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  // Beside it: an editor that ended with a copy (its lock file is free), one
+  // that ended while making its lock file, and one making its lock file now.
+  const std::string copied = "999999-1-0", madeLongAgo = "999999-2-0", makingNow = "999999-3-0";
+  writeBytes(folder.file("state/" + copied + ".copy"), "Quaverly recovery copy 1\n\ni1 0 1 1000 440 0.1 0.1\n");
+  writeBytes(folder.file("state/" + copied + ".lock"), "");
+  writeBytes(folder.file("state/" + madeLongAgo + ".making"), "");
+  std::filesystem::last_write_time(folder.file("state/" + madeLongAgo + ".making"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+  writeBytes(folder.file("state/" + makingNow + ".making"), "");
+
+  RecoveryStore store(state());
+  ASSERT_TRUE(store.ok()) << store.error();
+  const std::string own = std::filesystem::path(store.copyPath()).stem().string() + ".lock";
+  EXPECT_EQ(namesInState(), (std::set<std::string>{own, copied + ".copy", copied + ".lock", makingNow + ".making"}));
+  ASSERT_EQ(store.leftBehind().size(), 1u) << "the copy is still offered";
 }
 
 TEST_F(Recovery, DiscardDeletesTheCopy) {
