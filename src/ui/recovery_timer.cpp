@@ -18,7 +18,16 @@ RecoveryTimer::~RecoveryTimer() {
 }
 
 void RecoveryTimer::finishWriting() {
-  if (pending_.valid()) pending_.get();
+  if (pending_.valid()) writeEnded(pending_.get());
+}
+
+void RecoveryTimer::writeEnded(std::string error) {
+  lastError_ = std::move(error);
+  // A copy that could not be written stays for the next try, as long as the
+  // score stays as it was; a change makes a new one.
+  if (!lastError_.empty()) return;
+  if (copy_) recovery_.written(*copy_);
+  copy_.reset();
 }
 
 void RecoveryTimer::historyChanged() {
@@ -26,6 +35,7 @@ void RecoveryTimer::historyChanged() {
     timer_.stop();
     // The copy being written must not land after it was removed.
     finishWriting();
+    copy_.reset();
     recovery_.removeWhenClean();
     return;
   }
@@ -39,12 +49,20 @@ void RecoveryTimer::writeDue() {
     return;
   }
   finishWriting();
-  const std::optional<ScoreRecovery::Copy> copy = recovery_.due();
-  if (!copy) return;
-  recovery_.written(*copy);
+  if (!recovery_.store().ok()) return;  // there is nowhere to write, now or later
+  if (!copy_ || copy_->revision != form_.history.revision()) {
+    std::optional<ScoreRecovery::Copy> due = recovery_.due();
+    if (!due) {
+      copy_.reset();
+      return;
+    }
+    copy_ = std::make_shared<const ScoreRecovery::Copy>(std::move(*due));
+  }
   RecoveryStore& store = recovery_.store();
   pending_ = std::async(std::launch::async,
-                        [&store, copy = *copy] { return store.keep(copy.scoreText, copy.originalFile); });
+                        [&store, copy = copy_] { return store.keep(copy->scoreText, copy->originalFile); });
+  // The next tick learns how the write went, and tries again if it failed.
+  timer_.start();
 }
 
 }  // namespace quaverly::ui

@@ -36,5 +36,31 @@ TEST_F(RecoveryTimerTest, WritesTheCopyAfterAChangeAndRemovesItOnSave) {
   EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
+TEST_F(RecoveryTimerTest, AFailedWriteIsTriedAgainWithoutAnotherChange) {
+  quaverly::testing::TempFolder folder;
+  const std::string state = folder.file("state"), away = folder.file("state-away");
+  RecoveryStore store(state);
+  ScoreRecovery recovery(*form, store);
+  RecoveryTimer timer(*form, recovery, std::chrono::milliseconds(50));
+  // The folder goes and a file takes its name: nothing can be written there
+  // (whoever runs the test, the system's administrator too).
+  std::filesystem::rename(state, away);
+  quaverly::testing::writeBytes(state, "");
+
+  form->keyboard.userMouseMove(0, 0, 3200, 1300);
+  form->keyboard.userClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.lastError().empty(); }, 5000));
+  EXPECT_FALSE(std::filesystem::exists(away + "/" + std::filesystem::path(store.copyPath()).filename().string()));
+
+  // The folder comes back; the score has not changed since.
+  std::filesystem::remove(state);
+  std::filesystem::rename(away, state);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(store.copyPath()); }, 5000));
+  timer.finishWriting();
+  EXPECT_EQ(timer.lastError(), "");
+  EXPECT_NE(quaverly::testing::readBytes(store.copyPath()).find("440"), std::string::npos);
+  EXPECT_TRUE(ports.messages.shown.empty()) << "a copy that cannot be written asks the user nothing";
+}
+
 }  // namespace
 }  // namespace quaverly::ui::testing
