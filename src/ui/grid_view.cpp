@@ -269,40 +269,65 @@ void GridView::paintCell(QPainter& painter, int row, int col, const QRect& rect)
   const QString text = QString::fromStdString(model_->textAt(row, col));
   if (!text.isEmpty()) {
     const QRect textRect = textArea(rect, fixed);
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(fixed ? palette().color(QPalette::ButtonText) : kCellText);
     // A name is short and read whole: in a narrow column it is set narrower or
     // smaller. Any other text that cannot fit ends in an ellipsis, so that it
     // never reads as a shorter value; the tool tip holds it whole.
-    const FittedFont* name = fixed ? &nameFont(text, textRect.width()) : nullptr;
-    if (name) painter.setFont(name->font);
-    const bool whole = name ? name->fits : painter.fontMetrics().horizontalAdvance(text) <= textRect.width();
-    const QString shown = whole ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, (fixed ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shown);
-    painter.restore();
+    const NameLook* name = fixed ? &nameLook(text, textRect.width()) : nullptr;
+    const LaidOutText& laid = name ? name->text : laidOut(text);
+    if (name) painter.setFont(name->fitted.font);
+    const bool whole = name ? name->fitted.fits : laid.roundedWidth() <= textRect.width();
+    if (whole && laid.height() <= rect.height()) {
+      laid.draw(painter, textRect, fixed);
+    } else {
+      painter.save();
+      painter.setClipRect(rect, Qt::IntersectClip);
+      const QString shown = whole ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+      painter.drawText(textRect, (fixed ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+                       shown);
+      painter.restore();
+    }
+    if (name) painter.setFont(font());
   }
 
-  painter.setPen(fixed ? palette().color(QPalette::Dark) : kGridLine);
-  painter.drawLine(rect.topRight(), rect.bottomRight());
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  // The edge lines: the cell's own last column and row, one logical pixel wide.
+  const QColor line = fixed ? palette().color(QPalette::Dark) : kGridLine;
+  painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+  painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
 }
 
-const FittedFont& GridView::nameFont(const QString& name, int width) const {
+const GridView::NameLook& GridView::nameLook(const QString& name, int width) const {
   const QPair<QString, int> key(name, width);
-  auto found = nameFonts_.constFind(key);
-  if (found == nameFonts_.constEnd()) found = nameFonts_.insert(key, fitTextToWidth(font(), name, width));
+  auto found = nameLooks_.constFind(key);
+  if (found == nameLooks_.constEnd()) {
+    const FittedFont fitted = fitTextToWidth(font(), name, width);
+    found = nameLooks_.insert(key, NameLook{fitted, LaidOutText(name, fitted.font)});
+  }
+  return *found;
+}
+
+const LaidOutText& GridView::laidOut(const QString& text) const {
+  // Other texts may all differ; the store is emptied before it grows large.
+  constexpr qsizetype kMostTexts = 4096;
+  auto found = texts_.constFind(text);
+  if (found == texts_.constEnd()) {
+    if (texts_.size() >= kMostTexts) texts_.clear();
+    found = texts_.insert(text, LaidOutText(text, font()));
+  }
   return *found;
 }
 
 QFont GridView::textFont(int row, int col) const {
   if (row >= model_->FixedRows()) return font();
-  return nameFont(QString::fromStdString(model_->textAt(row, col)), textArea(cellRect(row, col), true).width()).font;
+  return nameLook(QString::fromStdString(model_->textAt(row, col)), textArea(cellRect(row, col), true).width())
+      .fitted.font;
 }
 
 void GridView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) nameFonts_.clear();
+  if (event->type() == QEvent::FontChange) {
+    nameLooks_.clear();
+    texts_.clear();
+  }
   QAbstractScrollArea::changeEvent(event);
 }
 

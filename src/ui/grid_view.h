@@ -16,6 +16,7 @@
 #include "model/controls/grid.h"
 #include "ui/column_edges.h"
 #include "ui/fitted_font.h"
+#include "ui/laid_out_text.h"
 #include "ui/qt_pictures.h"
 #include "ui/twip_scale.h"
 
@@ -72,8 +73,15 @@ class GridView : public QAbstractScrollArea {
   void moveCurrent(int row, int col);
   void paintCell(QPainter& painter, int row, int col, const QRect& rect);
   void paintSelection(QPainter& painter, int firstCol, int lastCol);
-  // The font a name shows whole in, in a text area this many pixels wide.
-  const FittedFont& nameFont(const QString& name, int width) const;
+  // A name in a text area this many pixels wide: the font it shows whole
+  // in, and the name laid out in that font.
+  struct NameLook {
+    FittedFont fitted;
+    LaidOutText text;
+  };
+  const NameLook& nameLook(const QString& name, int width) const;
+  // Any other text, laid out in the grid's font.
+  const LaidOutText& laidOut(const QString& text) const;
 
   const std::shared_ptr<Grid> model_;
   std::vector<Connection> connections_;
@@ -86,8 +94,10 @@ class GridView : public QAbstractScrollArea {
   bool dragging_ = false;
   Hit dragStart_;
   int dragEnd_ = -1;
-  // Names repeat over few column widths; their fonts are found once.
-  mutable QHash<QPair<QString, int>, FittedFont> nameFonts_;
+  // Names repeat over few column widths and other texts repeat too; each is
+  // fitted and laid out once.
+  mutable QHash<QPair<QString, int>, NameLook> nameLooks_;
+  mutable QHash<QString, LaidOutText> texts_;
 };
 
 }  // namespace quaverly::ui
