@@ -3,6 +3,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace quaverly::assets {
 namespace {
@@ -63,7 +65,9 @@ qreal headHalfWidth(NoteType type, qreal space) {
   return ellipse({0, 0}, kHeadRadiusX * space, kHeadRadiusY * space, kHeadTilt).boundingRect().width() / 2;
 }
 
-QPainterPath notePath(NoteType type, QPointF headCentre, Stem stem, qreal space) {
+namespace {
+
+QPainterPath buildNotePath(NoteType type, QPointF headCentre, Stem stem, qreal space) {
   QPainterPath note = headPath(type, headCentre, space);
   if (type == NoteType::Whole) return note;
 
@@ -88,6 +92,20 @@ QPainterPath notePath(NoteType type, QPointF headCentre, Stem stem, qreal space)
     note = note.united(place.map(flagPath(space)));
   }
   return note;
+}
+
+}  // namespace
+
+QPainterPath notePath(NoteType type, QPointF headCentre, Stem stem, qreal space) {
+  // Joining head, stem and flags into one outline is the costly part of
+  // drawing a staff slice, and a note's outline only moves up or down with
+  // its pitch: it is joined once for each shape and moved into place.
+  using Shape = std::tuple<NoteType, Stem, qreal, qreal>;
+  static std::map<Shape, QPainterPath> shapes;
+  const Shape shape{type, stem, headCentre.x(), space};
+  auto found = shapes.find(shape);
+  if (found == shapes.end()) found = shapes.emplace(shape, buildNotePath(type, {headCentre.x(), 0}, stem, space)).first;
+  return found->second.translated(0, headCentre.y());
 }
 
 }  // namespace quaverly::assets
