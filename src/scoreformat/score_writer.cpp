@@ -179,6 +179,8 @@ void appendLine(std::string& out, const ScoreColumn& note, const CheckedNote& ch
   std::size_t at = out.size();
   out.resize(at + size);
   for (const std::string_view piece : pieces) {
+    // An empty cell's view may hold no pointer at all, which memcpy must not be given.
+    if (piece.empty()) continue;
     std::memcpy(out.data() + at, piece.data(), piece.size());
     at += piece.size();
   }
