@@ -9,9 +9,10 @@ ColumnBlock::Cell ColumnBlock::cellOf(const Grid& grid, int row, int col) {
 }
 
 void ColumnBlock::write(Grid& grid, int row, int col, const Cell& cell) {
-  grid.setTextAt(row, col, cell.text);
-  grid.setPictureAt(row, col, cell.picture);
-  grid.setBackColorAt(row, col, cell.back);
+  // The cell is empty (a column just made room for): only what it holds is written.
+  if (!cell.text.empty()) grid.setTextAt(row, col, cell.text);
+  if (!cell.picture.empty()) grid.setPictureAt(row, col, cell.picture);
+  if (cell.back != Colour{}) grid.setBackColorAt(row, col, cell.back);
 }
 
 ColumnBlock ColumnBlock::copyOf(const Grid& grid, int first, int count) {

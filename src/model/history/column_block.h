@@ -33,6 +33,7 @@ class ColumnBlock {
     Colour back;
   };
   static Cell cellOf(const Grid& grid, int row, int col);
+  // Writes a cell into an empty one.
   static void write(Grid& grid, int row, int col, const Cell& cell);
 
   int rows_ = 0;
