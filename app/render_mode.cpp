@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "application/files/windowless_score.h"
+#include "cli/interrupt_latch.h"
 #include "csound/playable_score.h"
 #include "csound/render.h"
 #include "filesystem/file_io.h"
@@ -68,6 +69,7 @@ int renderScore(const cli::ModeCall& call) {
 
   const bool showProgress = ::isatty(STDERR_FILENO) == 1;
   int shown = -1;
+  const cli::InterruptLatch interrupt;
   const csound::RenderResult result = csound::renderToWav(
       {text.value(), orchestra, static_cast<double>(rate), 0}, out, format, nullptr, [&](double done) {
         const int percent = static_cast<int>(std::floor(done * 100));
@@ -75,9 +77,13 @@ int renderScore(const cli::ModeCall& call) {
           shown = percent;
           call.err << "\rRendering \"" << out << "\": " << percent << "%" << std::flush;
         }
-        return true;
+        return !interrupt.raised();
       });
   if (showProgress) call.err << '\n';
+  if (result.status == csound::RenderResult::Status::Cancelled) {
+    call.err << "Rendering \"" << in << "\" was interrupted. Nothing was written.\n";
+    return interrupt.exitStatus();
+  }
   if (!result.done())
     return refused(call, "Could not render \"" + in + "\" to \"" + out + "\". Csound said:\n" + result.error +
                              "\nNothing was written.");

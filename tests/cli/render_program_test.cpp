@@ -2,8 +2,13 @@
 // as Export Audio renders the window's score.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sndfile.h>
 
+#include <QProcess>
+#include <QThread>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,6 +122,56 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{"BitsNeither16Nor24", {"--bits", "8"}, 2, "--bits takes 16 or 24"},
                       BadCall{"NoOutput", {}, 2, "--render needs -o"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A render stopped by a signal ends as a shell expects (128 + the signal),
+// says so, and leaves the folder as it found it: no half-written sound, no
+// temporary file, an older file at the output untouched.
+struct Interruption {
+  const char* name;
+  int signal;
+  bool olderOutput;
+};
+
+class RenderProgramInterrupted : public RenderProgram, public ::testing::WithParamInterface<Interruption> {
+ protected:
+  std::vector<std::string> folderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_P(RenderProgramInterrupted, LeavesTheFolderAsItWas) {
+  writeBytes(in, "i1 0 100000 8000 440 0 0\n");  // a day of sound: far longer than the test waits
+  const std::string older = "not a sound, but the user's";
+  if (GetParam().olderOutput) writeBytes(out, older);
+  const std::vector<std::string> before = folderEntries();
+
+  QProcess process;
+  process.start(QStringLiteral(QUAVERLY_PROGRAM),
+                {QStringLiteral("--render"), QString::fromStdString(in), QStringLiteral("-o"), QString::fromStdString(out)});
+  ASSERT_TRUE(process.waitForStarted());
+  // The temporary file beside the output shows that the render has begun.
+  for (int i = 0; i < 3000 && folderEntries() == before; ++i) QThread::msleep(10);
+  ASSERT_NE(folderEntries(), before) << "the render never began";
+  ::kill(static_cast<pid_t>(process.processId()), GetParam().signal);
+  ASSERT_TRUE(process.waitForFinished(30000));
+
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 128 + GetParam().signal);
+  EXPECT_THAT(process.readAllStandardError().toStdString(), HasSubstr("was interrupted. Nothing was written."));
+  EXPECT_EQ(folderEntries(), before);
+  if (GetParam().olderOutput) {
+    EXPECT_EQ(readBytes(out), older);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RenderProgramInterrupted,
+                         ::testing::Values(Interruption{"CtrlC", SIGINT, false}, Interruption{"Terminate", SIGTERM, true},
+                                           Interruption{"HangUp", SIGHUP, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quaverly::testing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "csound/render.h"
+#include "support/temp_folder.h"
 
 namespace quaverly::csound::testing {
 namespace {
@@ -23,21 +24,14 @@ const std::string kScore =
 
 class WavFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("quaverly-wav-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::vector<fs::path> filesInFolder() const {
     std::vector<fs::path> out;
     for (const auto& entry : fs::directory_iterator(folder)) out.push_back(entry.path().filename());
     return out;
   }
 
-  fs::path folder;
+  quaverly::testing::TempFolder temp;
+  fs::path folder = temp.path();
 };
 
 struct WavContents {

@@ -12,6 +12,7 @@
 #include "import/import_command.h"
 #include "support/form_fixture.h"
 #include "support/scripted_import_dialog.h"
+#include "support/temp_folder.h"
 
 namespace quaverly::testing {
 namespace {
@@ -21,16 +22,11 @@ class ImportCommand : public FormFixture {
   void SetUp() override {
     FormFixture::SetUp();
     command = std::make_unique<CsoundImportCommand>(*form, dialog);
-    folder = std::filesystem::temp_directory_path() /
-             ("quaverly-import-command-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
     // A score on screen that a failed import must leave alone.
     form->fileName = "/scores/mine.sco";
     form->addTrack();  // Track 2
     before = tabs();
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::string write(const std::string& name, const std::string& text) {
     const std::string path = (folder / name).string();
@@ -48,7 +44,8 @@ class ImportCommand : public FormFixture {
 
   ScriptedImportDialog dialog;
   std::unique_ptr<CsoundImportCommand> command;
-  std::filesystem::path folder;
+  TempFolder temp;
+  std::filesystem::path folder = temp.path();
   std::vector<std::string> before;
 };
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "import/csound_score.h"
+#include "support/temp_folder.h"
 
 namespace quaverly {
 namespace {
@@ -17,19 +17,13 @@ using namespace std::string_literals;
 
 class ScoreFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quaverly-import-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string write(const std::string& name, const std::string& text) {
     const std::string path = (folder_ / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
-  std::filesystem::path folder_;
+  testing::TempFolder temp_;
+  std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(ScoreFiles, AnIncludedFileIsFoundBesideTheScore) {

@@ -3,6 +3,7 @@
 // and whole files read and written as bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,11 @@ class TempFolder {
   TempFolder() {
     static std::atomic<int> counter{0};
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->name()) : std::string("test");
+    // A parameterised test is named "Case/Param": one folder, not a folder in a folder left behind.
+    std::replace(name.begin(), name.end(), '/', '-');
     path_ = std::filesystem::temp_directory_path() /
-            ("quaverly-scorefile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             (test ? std::string(test->name()) : std::string("test")));
+            ("quaverly-scorefile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
